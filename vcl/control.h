@@ -1,0 +1,93 @@
+// TControl: the base of every visible component. A control is a Qt widget placed in its
+// parent's client coordinates; its properties read as Left() / SetLeft(int) and are declared
+// to the meta-object system under the names a form layout uses.
+//
+// TGraphicControl: a control without a window of its own in the classic sense: it is not
+// opaque, takes no focus and no mouse input, and always lies below its windowed siblings.
+//
+// TWinControl: a control that can take the keyboard focus, in its parent's tab order.
+#pragma once
+
+#include <QWidget>
+
+#include "font.h"
+#include "vcl_types.h"
+
+class TControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Vcl::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+
+public:
+    explicit TControl(QWidget* parent);
+
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+
+    int Left() const { return x(); }
+    void SetLeft(int left);
+    int Top() const { return y(); }
+    void SetTop(int top);
+    int Width() const { return width(); }
+    void SetWidth(int width);
+    int Height() const { return height(); }
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    TFont* Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+signals:
+    void OnClick(QObject* Sender);
+
+protected:
+    // Where a change of font or colour shows; the default repaints the control.
+    virtual void FontChanged();
+
+private:
+    TAlign align_ = alNone;
+    TColor color_ = clBtnFace;
+    TFont* font_;
+    bool parentFont_ = true;
+};
+
+class TGraphicControl : public TControl {
+    Q_OBJECT
+
+public:
+    explicit TGraphicControl(QWidget* parent);
+};
+
+class TWinControl : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+
+public:
+    explicit TWinControl(QWidget* parent);
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+
+private:
+    int tabOrder_ = -1;
+    bool tabStop_ = false;
+};

@@ -1,0 +1,44 @@
+#include "font.h"
+
+TFont::TFont(QObject* parent) : QObject(parent) {}
+
+void TFont::SetName(const QString& name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    emit Changed();
+}
+
+void TFont::SetHeight(int height) {
+    if (height == height_)
+        return;
+    height_ = height;
+    emit Changed();
+}
+
+void TFont::SetColor(TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    emit Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style == style_)
+        return;
+    style_ = style;
+    emit Changed();
+}
+
+void TFont::SetCharset(int charset) {
+    charset_ = charset;
+}
+
+void TFont::Assign(const TFont& other) {
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    style_ = other.style_;
+    charset_ = other.charset_;
+    emit Changed();
+}

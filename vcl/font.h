@@ -1,0 +1,44 @@
+// A control's font: a face name, a height in pixels (negative: the character height without
+// the internal leading, as layouts store it), a colour and a style.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include "vcl_types.h"
+
+class TFont : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
+
+public:
+    explicit TFont(QObject* parent = nullptr);
+
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+    int Charset() const { return charset_; }
+    void SetCharset(int charset);
+
+    void Assign(const TFont& other);
+
+signals:
+    void Changed();
+
+private:
+    QString name_ = QStringLiteral("MS Sans Serif");
+    int height_ = -11;
+    TColor color_ = clWindowText;
+    TFontStyles style_;
+    int charset_ = 1;  // DEFAULT_CHARSET
+};
