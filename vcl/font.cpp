@@ -42,3 +42,13 @@ void TFont::Assign(const TFont& other) {
     charset_ = other.charset_;
     emit Changed();
 }
+
+QFont TFont::ToQFont() const {
+    QFont font(name_);
+    font.setPixelSize(height_ < 0 ? -height_ : height_);
+    font.setBold(style_.testFlag(fsBold));
+    font.setItalic(style_.testFlag(fsItalic));
+    font.setUnderline(style_.testFlag(fsUnderline));
+    font.setStrikeOut(style_.testFlag(fsStrikeOut));
+    return font;
+}

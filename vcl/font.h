@@ -32,6 +32,10 @@ public:
 
     void Assign(const TFont& other);
 
+    // The Qt font that draws this one: the face mapped to one that is on this machine,
+    // sized in pixels.
+    QFont ToQFont() const;
+
 signals:
     void Changed();
 
