@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "census.h"
+#include "interface_floor.h"
 #include "moon_phase.h"
 
 namespace {
@@ -39,6 +40,15 @@ void ComputeEveryShadow() {
     checksum = sum;
 }
 
+void ComputeEveryInterfaceFloor() {
+    std::int64_t sum = 0;
+    for (int year = 0; year <= kLastYear; ++year)
+        for (std::uint16_t month = 1; month <= 12; ++month)
+            for (std::uint16_t day = 1; day <= 31; ++day)
+                sum += PhaseAsLeft(DayNumberAsPhase(TDateParts{day, month, static_cast<std::uint16_t>(year)}));
+    checksum = sum;
+}
+
 void ComputeEveryDayNumber() {
     std::int64_t sum = 0;
     for (int year = 0; year <= kLastYear; ++year)
@@ -67,4 +77,6 @@ int main() {
     std::printf("ns-per-input: %.2f\n", shadow);
     std::printf("day-number-ns-per-input: %.2f\n", dayNumber);
     std::printf("ratio: %.2f\n", shadow / dayNumber);
+    const double floor = MedianNanosecondsPerInput(figures.Inputs, ComputeEveryInterfaceFloor);
+    std::printf("interface-floor-ns-per-input: %.2f\n", floor);
 }
