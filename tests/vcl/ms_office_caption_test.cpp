@@ -268,3 +268,22 @@ TEST_F(CaptionBar, KeepsTheVisibleTextsJoinedAsTheCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form layout names the settings and their values as words.
+TEST(CaptionSettings, AreReachableByName) {
+    TMSOfficeCaption caption(nullptr);
+    ASSERT_TRUE(caption.setProperty("Color", QStringLiteral("clMaroon")));
+    ASSERT_TRUE(caption.setProperty("Enabled", QStringLiteral("geNever")));
+    auto* company = caption.property("CompanyText").value<TCaptionText*>();
+    ASSERT_NE(company, nullptr);
+    ASSERT_TRUE(company->setProperty("FontKind", QStringLiteral("fkSystemBI")));
+    ASSERT_TRUE(company->setProperty("Caption", QStringLiteral("Tavrolex")));
+    EXPECT_EQ(caption.Color(), clMaroon);
+    EXPECT_EQ(caption.Enabled(), TMSOfficeCaption::TGradientEnabled::geNever);
+    EXPECT_EQ(company->FontKind(), TCaptionText::TFontKind::fkSystemBI);
+    EXPECT_EQ(caption.JoinedCaption(), QStringLiteral("Tavrolex"));
+}
+
+}  // namespace

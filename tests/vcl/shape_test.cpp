@@ -204,3 +204,25 @@ TEST(ShapeMove, RepaintsExactlyTheOldAndNewPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form layout names the settings and their values as words.
+TEST(ShapeSettings, AreReachableByName) {
+    TShape shape(nullptr);
+    ASSERT_TRUE(shape.setProperty("Shape", QStringLiteral("stCircle")));
+    auto* brush = shape.property("Brush").value<TBrush*>();
+    auto* pen = shape.property("Pen").value<TPen*>();
+    ASSERT_NE(brush, nullptr);
+    ASSERT_NE(pen, nullptr);
+    ASSERT_TRUE(brush->setProperty("Color", QStringLiteral("clBlack")));
+    ASSERT_TRUE(pen->setProperty("Style", QStringLiteral("psClear")));
+    EXPECT_EQ(shape.Shape(), stCircle);
+    EXPECT_EQ(shape.Brush()->Color(), clBlack);
+    EXPECT_EQ(shape.Pen()->Style(), TPen::TPenStyle::psClear);
+    EXPECT_EQ(TPen(nullptr).Color(), clBlack);
+    EXPECT_EQ(TPen(nullptr).Width(), 1);
+    EXPECT_EQ(TBrush(nullptr).Color(), clWhite);
+}
+
+}  // namespace
