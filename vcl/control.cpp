@@ -1,5 +1,79 @@
 #include "control.h"
 
+#include <QEvent>
+
+namespace {
+
+const QString kAlignmentKeeperName = QStringLiteral("AlignmentKeeper");
+
+// The classic order: the top and bottom edges take the whole width first, the left and right
+// edges share what height is left, the client takes the rest.
+constexpr TAlign kAlignmentOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
+
+// The rectangle a control aligned to one side takes from the room left, and the room it leaves.
+QRect TakeFromRoom(QRect& room, TAlign align, QSize size) {
+    QRect taken = room;
+    switch (align) {
+    case alTop:
+        taken.setHeight(size.height());
+        room.setTop(taken.bottom() + 1);
+        break;
+    case alBottom:
+        taken.setTop(room.bottom() + 1 - size.height());
+        room.setBottom(taken.top() - 1);
+        break;
+    case alLeft:
+        taken.setWidth(size.width());
+        room.setLeft(taken.right() + 1);
+        break;
+    case alRight:
+        taken.setLeft(room.right() + 1 - size.width());
+        room.setRight(taken.left() - 1);
+        break;
+    case alClient:
+    case alNone:
+        break;
+    }
+    return taken;
+}
+
+// Places the parent's aligned controls, each kind in creation order.
+void ArrangeAligned(QWidget* parent) {
+    QRect room = parent->rect();
+    for (const TAlign align : kAlignmentOrder) {
+        for (QObject* child : parent->children()) {
+            auto* control = qobject_cast<TControl*>(child);
+            if (control && control->Align() == align && !control->isHidden())
+                control->setGeometry(TakeFromRoom(room, align, control->size()));
+        }
+    }
+}
+
+// Watches a parent that holds aligned controls and places them again whenever it is resized.
+class AlignmentKeeper : public QObject {
+public:
+    explicit AlignmentKeeper(QWidget* parent) : QObject(parent) {
+        setObjectName(kAlignmentKeeperName);
+        parent->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            ArrangeAligned(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void KeepAligned(QWidget* parent) {
+    if (parent == nullptr)
+        return;
+    if (parent->findChild<QObject*>(kAlignmentKeeperName, Qt::FindDirectChildrenOnly) == nullptr)
+        new AlignmentKeeper(parent);
+    ArrangeAligned(parent);
+}
+
+}  // namespace
+
 TControl::TControl(QWidget* parent) : QWidget(parent), font_(new TFont(this)) {
     if (auto* parentControl = qobject_cast<TControl*>(parent)) {
         font_->Assign(*parentControl->Font());
@@ -31,10 +105,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     const QRect bounds(left, top, width, height);
     if (bounds != geometry())
         setGeometry(bounds);
+    if (align_ != alNone)
+        KeepAligned(parentWidget());
 }
 
 void TControl::SetAlign(TAlign align) {
     align_ = align;
+    KeepAligned(parentWidget());
 }
 
 void TControl::SetColor(TColor color) {

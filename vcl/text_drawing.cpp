@@ -1,0 +1,194 @@
+#include "text_drawing.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "colors.h"
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("...");
+constexpr int kItalicRowsPerPixel = 4;
+
+// What is shown of a text, and which of its characters is underlined as the accelerator.
+struct ShownText {
+    QString characters;
+    int accelerator = -1;
+};
+
+ShownText Shown(const QString& text, int flags) {
+    if ((flags & Qt::TextShowMnemonic) == 0)
+        return {text};
+    ShownText shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != u'&' && shown.accelerator < 0)
+                shown.accelerator = static_cast<int>(shown.characters.size());
+        }
+        shown.characters += text[i];
+    }
+    return shown;
+}
+
+// A font as drawn: the Qt font, and the styles the layer draws itself.
+struct Face {
+    QFont font;
+    QFontMetrics metrics;
+    bool emulatedBold;
+    bool emulatedItalic;
+    bool underline;
+    bool strikeOut;
+};
+
+Face FaceOf(const TFont& font) {
+    QFont qfont = font.ToQFont();
+    const bool bitmap = !QFontDatabase::isSmoothlyScalable(QFontInfo(qfont).family());
+    const bool bold = font.Style().testFlag(fsBold);
+    const bool italic = font.Style().testFlag(fsItalic);
+    if (bitmap) {
+        qfont.setBold(false);
+        qfont.setItalic(false);
+    }
+    qfont.setUnderline(false);
+    qfont.setStrikeOut(false);
+    return {qfont, QFontMetrics(qfont), bitmap && bold, bitmap && italic,
+            font.Style().testFlag(fsUnderline), font.Style().testFlag(fsStrikeOut)};
+}
+
+int ItalicShift(const Face& face, int row) {
+    return std::max(0, face.metrics.ascent() - 1 - row) / kItalicRowsPerPixel;
+}
+
+int Advance(const Face& face, QChar character) {
+    return face.metrics.horizontalAdvance(character) + (face.emulatedBold ? 1 : 0);
+}
+
+int UprightWidth(const Face& face, const QString& characters) {
+    if (!face.emulatedBold)
+        return face.metrics.horizontalAdvance(characters);
+    int width = 0;
+    for (const QChar character : characters)
+        width += Advance(face, character);
+    return width;
+}
+
+int Width(const Face& face, const QString& characters) {
+    const int overhang = face.emulatedItalic && !characters.isEmpty() ? ItalicShift(face, 0) : 0;
+    return UprightWidth(face, characters) + overhang;
+}
+
+// Underlines and strike-outs are one pixel thick, as on the classic screen at these sizes.
+void DrawLine(QPainter& painter, int left, int width, int y, const QColor& color) {
+    painter.fillRect(QRect(left, y, width, 1), color);
+}
+
+// Draws the shown text upright with its top-left corner at origin.
+void DrawUpright(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
+    const int baseline = origin.y() + face.metrics.ascent();
+    painter.setFont(face.font);
+    painter.setPen(color);
+    if (face.emulatedBold) {
+        int x = origin.x();
+        for (const QChar character : shown.characters) {
+            painter.drawText(x, baseline, QString(character));
+            painter.drawText(x + 1, baseline, QString(character));
+            x += Advance(face, character);
+        }
+    } else {
+        painter.drawText(origin.x(), baseline, shown.characters);
+    }
+    const int underlineRow = baseline + std::max(face.metrics.underlinePos(), 1) - 1;
+    const int width = UprightWidth(face, shown.characters);
+    if (face.underline)
+        DrawLine(painter, origin.x(), width, underlineRow, color);
+    if (face.strikeOut)
+        DrawLine(painter, origin.x(), width, baseline - face.metrics.strikeOutPos(), color);
+    if (shown.accelerator >= 0) {
+        const int left = UprightWidth(face, shown.characters.left(shown.accelerator));
+        const int accelerator = Advance(face, shown.characters[shown.accelerator]);
+        DrawLine(painter, origin.x() + left, accelerator, underlineRow, color);
+    }
+}
+
+// Draws the text upright into an image first, then row by row, each row shifted.
+void DrawSlanted(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
+    QImage upright(QSize(UprightWidth(face, shown.characters), face.metrics.height()), QImage::Format_ARGB32_Premultiplied);
+    upright.fill(Qt::transparent);
+    {
+        QPainter imagePainter(&upright);
+        DrawUpright(imagePainter, QPoint(0, 0), face, shown, color);
+    }
+    for (int row = 0; row < upright.height(); ++row)
+        painter.drawImage(QPoint(origin.x() + ItalicShift(face, row), origin.y() + row), upright, QRect(0, row, upright.width(), 1));
+}
+
+int AlignedLeft(const QRect& rect, int flags, int width) {
+    if ((flags & Qt::AlignHCenter) != 0)
+        return rect.left() + (rect.width() - width) / 2;
+    if ((flags & Qt::AlignRight) != 0)
+        return rect.left() + rect.width() - width;
+    return rect.left();
+}
+
+int AlignedTop(const QRect& rect, int flags, int height) {
+    if ((flags & Qt::AlignVCenter) != 0)
+        return rect.top() + (rect.height() - height) / 2;
+    if ((flags & Qt::AlignBottom) != 0)
+        return rect.top() + rect.height() - height;
+    return rect.top();
+}
+
+}  // namespace
+
+void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font) {
+    const Face face = FaceOf(font);
+    const ShownText shown = Shown(text, flags);
+    const QPoint origin(AlignedLeft(rect, flags, Width(face, shown.characters)), AlignedTop(rect, flags, face.metrics.height()));
+    const QColor color = ToQColor(font.Color());
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (face.emulatedItalic)
+        DrawSlanted(painter, origin, face, shown, color);
+    else
+        DrawUpright(painter, origin, face, shown, color);
+    painter.restore();
+}
+
+QSize TextExtent(const QString& text, const TFont& font, int flags) {
+    const Face face = FaceOf(font);
+    return {Width(face, Shown(text, flags).characters), face.metrics.height()};
+}
+
+QString ElidedText(const QString& text, const TFont& font, int width) {
+    const Face face = FaceOf(font);
+    if (Width(face, text) <= width)
+        return text;
+    for (qsizetype kept = text.size() - 1; kept > 0; --kept) {
+        const QString candidate = text.left(kept) + kEllipsis;
+        if (Width(face, candidate) <= width)
+            return candidate;
+    }
+    return kEllipsis;
+}
+
+QChar Accelerator(const QString& caption) {
+    const ShownText shown = Shown(caption, Qt::TextShowMnemonic);
+    return shown.accelerator < 0 ? QChar() : shown.characters[shown.accelerator];
+}
+
+const TFont& CaptionFont() {
+    static TFont font;
+    static const bool styled = [] {
+        font.SetStyle(fsBold);
+        font.SetColor(clCaptionText);
+        return true;
+    }();
+    Q_UNUSED(styled)
+    return font;
+}

@@ -1,0 +1,35 @@
+// The one way the layer draws and measures text, so that what a control measures is what it
+// draws. One line of text in a control's font; a bitmap face, which Qt draws neither bold nor
+// slanted, is made bold by drawing each glyph twice one pixel apart (advancing one pixel more)
+// and italic by shifting its rows to the right, a pixel more every four rows up from the
+// baseline.
+#pragma once
+
+#include <QChar>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "font.h"
+
+class QPainter;
+
+// Draws text in font's colour within rect (clipped to it), placed by the alignment flags:
+// Qt::AlignLeft (default), Qt::AlignHCenter or Qt::AlignRight, with Qt::AlignTop (default),
+// Qt::AlignVCenter or Qt::AlignBottom. With Qt::TextShowMnemonic an '&' is not shown and
+// underlines the character after it, and "&&" shows one '&'.
+void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font);
+
+// The size DrawText takes for text: its width, and the font's cell height.
+QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
+
+// text as it fits in width: whole, or as long a start of it as fits followed by "...".
+QString ElidedText(const QString& text, const TFont& font, int width);
+
+// The accelerator a caption declares with '&' (the character after a single '&'), or a null
+// character.
+QChar Accelerator(const QString& caption);
+
+// The system's caption font of the classic scheme: "MS Sans Serif", Height -11, bold, in the
+// caption-text colour.
+const TFont& CaptionFont();
