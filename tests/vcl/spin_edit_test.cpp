@@ -409,6 +409,18 @@ TEST_F(SpinEditRoadTest, ContextMenuOffersOnlyCopyAndSelectAllWithoutEditor) {
     menu->close();
 }
 
+TEST_F(SpinEditRoadTest, OpeningTheContextMenuIsNotLeavingTheField) {
+    Configure(1, 12, 10);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    QMenu* menu = OpenContextMenu(Field());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(spin->Text(), "0");
+    menu->close();
+    other->setFocus();
+    EXPECT_EQ(spin->Text(), "1");
+}
+
 TEST_F(SpinEditRoadTest, ContextMenuOfAPlainEditorCanPaste) {
     PrepareRoad(true);
     QMenu* menu = OpenContextMenu(Field());
@@ -571,6 +583,12 @@ TEST_F(SpinEditArrowTest, AReleaseHandledInsideTheChangeStepsOnceMore) {
 TEST_F(SpinEditArrowTest, LosingTheHoldStopsTheRepeatWithoutAStep) {
     QWidget grabber(&host);
     grabber.show();
+    QWidget elsewhere;
+    const auto activate = [](QWidget& window) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
     const struct {
         const char* what;
         std::function<void()> interrupt;
@@ -580,6 +598,7 @@ TEST_F(SpinEditArrowTest, LosingTheHoldStopsTheRepeatWithoutAStep) {
         {"arrow disabled", [&] { Up()->setEnabled(false); }, [&] { Up()->setEnabled(true); }},
         {"hidden", [&] { spin->hide(); }, [&] { spin->show(); }},
         {"focus lost", [&] { other->setFocus(); }, [] {}},
+        {"window deactivated", [&] { activate(elsewhere); }, [&] { activate(host); }},
         {"mouse taken", [&] { grabber.grabMouse(); Repeat()->Elapse(); },
          [&] { grabber.releaseMouse(); }},
     };
