@@ -1,0 +1,48 @@
+// One of the two small arrow buttons of a spin field. A left press holds it; releasing it with
+// the pointer still on it makes one step, and while it is held with the pointer on it the steps
+// repeat in the rhythm of its repeat timer. Disabling, hiding, deactivating its window or
+// losing the mouse ends the hold without a step.
+#pragma once
+
+#include <QWidget>
+
+class TRepeatTimer;
+
+enum class TSpinDirection { Up, Down };
+
+class TSpinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    TSpinButton(TSpinDirection direction, QWidget* parent);
+
+    TSpinDirection Direction() const { return direction_; }
+    // Held by the left button with the pointer on it: drawn pressed, repeating.
+    bool IsDown() const { return down_; }
+    TRepeatTimer* RepeatTimer() const { return repeatTimer_; }
+
+    // Ends a hold without a step; the field calls it when it loses the focus.
+    void CancelHold();
+
+signals:
+    // The left button went down on the arrow.
+    void Pressed();
+    void Step();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetDown(bool down);
+    void RepeatTick();
+
+    const TSpinDirection direction_;
+    TRepeatTimer* repeatTimer_;
+    bool held_ = false;
+    bool down_ = false;
+};
