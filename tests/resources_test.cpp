@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMetaEnum>
 #include <QtEndian>
 
 #include <set>
 #include <vector>
 
 #include "layout_parser.h"
+#include "vcl_types.h"
 
 namespace {
 
@@ -317,6 +319,42 @@ TEST(Layouts, NameOnlyPropertiesOfTheLayersClasses) {
             for (const TLayoutProperty& property : placed.Object->Properties)
                 EXPECT_TRUE(vocabulary.count(property.Name.toStdString()))
                     << path << ":" << property.Line << ": " << property.Name.toStdString();
+        }
+    }
+}
+
+bool IsLayerEnumText(const QString& text) {
+    const QByteArray key = text.toLatin1();
+    for (int index = 0; index < Vcl::staticMetaObject.enumeratorCount(); ++index) {
+        bool known = false;
+        Vcl::staticMetaObject.enumerator(index).keyToValue(key.constData(), &known);
+        if (known)
+            return true;
+    }
+    return false;
+}
+
+// The caption component brings its own vocabulary for the kinds of its texts' fonts.
+bool IsCaptionFontKind(const TLayoutProperty& property) {
+    return property.Name.endsWith(u".FontKind");
+}
+
+TEST(Layouts, NameOnlyEnumTextsThatTheLayerKnows) {
+    for (const char* path : {kMainLayout, kAboutLayout}) {
+        const TLayoutObject top = Layout(path);
+        std::vector<Placed> everything = Components(top);
+        everything.insert(everything.begin(), {&top, QString()});
+        for (const Placed& placed : everything) {
+            for (const TLayoutProperty& property : placed.Object->Properties) {
+                const TLayoutValue& value = property.Value;
+                const bool isEvent = property.Name.startsWith(u"On");
+                const bool isBoolean = value.Text == u"True" || value.Text == u"False";
+                QStringList texts = value.Items;
+                if (value.Kind == TLayoutValueKind::Identifier && !isEvent && !isBoolean && !IsCaptionFontKind(property))
+                    texts << value.Text;
+                for (const QString& text : texts)
+                    EXPECT_TRUE(IsLayerEnumText(text)) << path << ":" << property.Line << ": " << text.toStdString();
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "component_registry.h"
+#include "control.h"
 #include "layout_reader.h"
 #include "vcl_types.h"
 
@@ -88,6 +89,14 @@ signals:
     void OnTimer(QObject* Sender);
 };
 
+// A control of the layer itself, to read the layer's own properties through a layout.
+class TStandInLayerControl : public TControl {
+    Q_OBJECT
+
+public:
+    explicit TStandInLayerControl(QWidget* parent) : TControl(parent) {}
+};
+
 class TStandInForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption MEMBER Caption)
@@ -96,6 +105,7 @@ class TStandInForm : public QWidget {
     Q_PROPERTY(TStandInBox* Box1 MEMBER Box1)
     Q_PROPERTY(TStandInControl* Control2 MEMBER Control2)
     Q_PROPERTY(TStandInTimer* Timer1 MEMBER Timer1)
+    Q_PROPERTY(TStandInLayerControl* Layer1 MEMBER Layer1)
 
 public:
     TStandInForm() : clientArea_(new QWidget(this)), font_(new TStandInFont(this)) {}
@@ -107,6 +117,7 @@ public:
     TStandInBox* Box1 = nullptr;
     TStandInControl* Control2 = nullptr;
     TStandInTimer* Timer1 = nullptr;
+    TStandInLayerControl* Layer1 = nullptr;
     QList<QObject*> Senders;
     QStringList Handled;
 
@@ -137,6 +148,7 @@ protected:
         RegisterComponentClass<TStandInControl>(QStringLiteral("TStandInControl"));
         RegisterComponentClass<TStandInBox>(QStringLiteral("TStandInBox"));
         RegisterComponentClass<TStandInTimer>(QStringLiteral("TStandInTimer"));
+        RegisterComponentClass<TStandInLayerControl>(QStringLiteral("TStandInLayerControl"));
     }
 
     // The message of the error that reading text into a fresh form gives, or "" when none.
@@ -294,6 +306,37 @@ TEST_F(LayoutReader, AMissingLayoutIsAnError) {
             }
         },
         TLayoutError);
+}
+
+TEST_F(LayoutReader, SetsTheLayersOwnControlAndFontProperties) {
+    TStandInForm form;
+    ReadLayoutText(&form, QStringLiteral("object Form1: TStandInForm\n"
+                                         "  object Layer1: TStandInLayerControl\n"
+                                         "    Left = 8\n"
+                                         "    Top = 16\n"
+                                         "    Width = 65\n"
+                                         "    Height = 22\n"
+                                         "    Align = alBottom\n"
+                                         "    Color = clMaroon\n"
+                                         "    Font.Charset = ANSI_CHARSET\n"
+                                         "    Font.Color = clWindowText\n"
+                                         "    Font.Height = -9\n"
+                                         "    Font.Name = 'Arial'\n"
+                                         "    Font.Style = [fsBold, fsItalic]\n"
+                                         "  end\n"
+                                         "end\n"),
+                   QStringLiteral("layer.txt"));
+    const TStandInLayerControl& control = *form.Layer1;
+
+    EXPECT_EQ(control.geometry(), QRect(8, 16, 65, 22));
+    EXPECT_EQ(control.Align(), alBottom);
+    EXPECT_EQ(control.Color(), clMaroon);
+    EXPECT_EQ(control.Font()->Charset(), ANSI_CHARSET);
+    EXPECT_EQ(control.Font()->Color(), clWindowText);
+    EXPECT_EQ(control.Font()->Height(), -9);
+    EXPECT_EQ(control.Font()->Name(), u"Arial");
+    EXPECT_EQ(control.Font()->Style(), fsBold | fsItalic);
+    EXPECT_FALSE(control.ParentFont());
 }
 
 struct BrokenLayout {
