@@ -36,6 +36,13 @@ def inside_circle(x, y, cx, cy, r):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
+def inside_triangle(x, y, a, b, c):
+    def side(p, q):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+    d1, d2, d3 = side(a, b), side(b, c), side(c, a)
+    return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
+
+
 def distance_to_segment(x, y, a, b):
     ax, ay = a
     bx, by = b
@@ -89,14 +96,16 @@ class WindowIcon:
     """The crescent's hollow faces left; its inner edge is a face looking left."""
     OUTER = (17.5, 16.0, 14.0)
     HOLLOW = (8.5, 14.5, 12.0)
-    NOSE = (18.6, 17.4, 2.1)
+    NOSE = ((21.0, 13.6), (16.3, 19.0), (20.6, 19.6))
+    NOSE_TIP = (17.0, 18.8, 0.9)
     EYE = (24.0, 12.0, 1.0)
     MOUTH = bezier_points((16.8, 22.2), (19.0, 23.6), (21.4, 22.6), 16)
     MOUTH_HALF_WIDTH = 0.55
 
     def body(self, x, y):
         crescent = inside_circle(x, y, *self.OUTER) and not inside_circle(x, y, *self.HOLLOW)
-        return crescent or inside_circle(x, y, *self.NOSE)
+        nose = inside_triangle(x, y, *self.NOSE) or inside_circle(x, y, *self.NOSE_TIP)
+        return crescent or nose
 
     def fill(self, x, y):
         cx, cy, r = self.OUTER
