@@ -70,7 +70,7 @@ void TFont::SetStyle(TFontStyles style) {
     emit Changed();
 }
 
-void TFont::SetCharset(int charset) {
+void TFont::SetCharset(TFontCharset charset) {
     charset_ = charset;
 }
 

@@ -14,7 +14,7 @@ class TFont : public QObject {
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE SetStyle)
-    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
+    Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE SetCharset)
 
 public:
     explicit TFont(QObject* parent = nullptr);
@@ -27,8 +27,8 @@ public:
     void SetColor(TColor color);
     TFontStyles Style() const { return style_; }
     void SetStyle(TFontStyles style);
-    int Charset() const { return charset_; }
-    void SetCharset(int charset);
+    TFontCharset Charset() const { return charset_; }
+    void SetCharset(TFontCharset charset);
 
     void Assign(const TFont& other);
 
@@ -46,5 +46,5 @@ private:
     int height_ = -11;
     TColor color_ = clWindowText;
     TFontStyles style_;
-    int charset_ = 1;  // DEFAULT_CHARSET
+    TFontCharset charset_ = DEFAULT_CHARSET;
 };

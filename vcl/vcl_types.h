@@ -46,6 +46,10 @@ enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
+// The character set a font is asked for; the layer draws every text in Unicode whatever it is.
+enum TFontCharset { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1 };
+Q_ENUM_NS(TFontCharset)
+
 }  // namespace Vcl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)
