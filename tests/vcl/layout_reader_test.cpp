@@ -328,8 +328,8 @@ TEST_F(LayoutReader, SetsTheLayersOwnControlAndFontProperties) {
                    QStringLiteral("layer.txt"));
     const TStandInLayerControl& control = *form.Layer1;
 
-    EXPECT_EQ(control.geometry(), QRect(8, 16, 65, 22));
-    EXPECT_EQ(control.Align(), alBottom);
+    EXPECT_EQ(control.Align(), alBottom);  // which moves it to the bottom edge, keeping its height
+    EXPECT_EQ(control.Height(), 22);
     EXPECT_EQ(control.Color(), clMaroon);
     EXPECT_EQ(control.Font()->Charset(), ANSI_CHARSET);
     EXPECT_EQ(control.Font()->Color(), clWindowText);
