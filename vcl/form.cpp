@@ -129,8 +129,10 @@ TModalResult TForm::ShowModal() {
     }
     shownModally_ = false;
     if (!previouslyActive.isNull() && previouslyActive->isVisible()) {
-        previouslyActive->activateWindow();
-        previouslyActive->raise();
+        if (auto* form = qobject_cast<TForm*>(previouslyActive.data()))
+            form->Activate();
+        else
+            previouslyActive->activateWindow();
     }
     const TModalResult result = modalResult_;
     modalResult_ = mrNone;
@@ -227,10 +229,17 @@ void TForm::setVisible(bool visible) {
     if (visible && focusWidget() == nullptr)
         FocusFirstControl();
     TWinControl::setVisible(visible);
-    if (visible) {
-        activateWindow();
-        raise();
-    }
+    if (visible)
+        Activate();
+}
+
+void TForm::Activate() {
+    activateWindow();
+    raise();
+    // Without a window manager the window system may still count this window as focused from
+    // its last showing, and then it reports no activation at all.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void TForm::paintEvent(QPaintEvent*) {

@@ -77,6 +77,8 @@ public:
     void ShowSystemMenu();
 
     void setVisible(bool visible) override;
+    // Makes the shown form the active window.
+    void Activate();
 
 signals:
     void OnCreate(QObject* Sender);
