@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPointer>
 
 #include "classic_title_bar.h"
 #include "control.h"

@@ -47,6 +47,12 @@ protected:
 
 const TBorderIcons MainIcons = TBorderIcons(biSystemMenu) | biMinimize;
 
+QIcon RedIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+}
+
 TEST_F(FormTest, ClientAreaSitsInsideTheFrameAndTheTitleBar) {
     TForm& form = MakeForm(bsSingle, MainIcons);
     form.SetLeft(200);
@@ -60,6 +66,23 @@ TEST_F(FormTest, ClientAreaSitsInsideTheFrameAndTheTitleBar) {
     EXPECT_EQ(form.ClientArea()->mapToGlobal(QPoint(0, 0)), QPoint(203, 130));
     EXPECT_EQ(form.ClientWidth(), 353);
     EXPECT_EQ(form.ClientHeight(), 116);
+}
+
+TEST_F(FormTest, PropertiesAreReachableByTheirLayoutNames) {
+    TForm& form = MakeForm(bsSizeable, {});
+    EXPECT_TRUE(form.setProperty("Caption", "A propos de Pelmira"));
+    EXPECT_TRUE(form.setProperty("BorderStyle", "bsDialog"));
+    EXPECT_TRUE(form.setProperty("BorderIcons", "biSystemMenu|biMinimize"));
+    EXPECT_TRUE(form.setProperty("ClientWidth", 298));
+    EXPECT_TRUE(form.setProperty("ClientHeight", 227));
+    EXPECT_TRUE(form.setProperty("Left", 272));
+    EXPECT_TRUE(form.setProperty("Icon", RedIcon()));
+    EXPECT_EQ(form.Caption(), "A propos de Pelmira");
+    EXPECT_EQ(form.BorderStyle(), bsDialog);
+    EXPECT_EQ(form.BorderIcons(), TBorderIcons(biSystemMenu) | biMinimize);
+    EXPECT_EQ(form.ClientArea()->size(), QSize(298, 227));
+    EXPECT_EQ(form.Left(), 272);
+    EXPECT_FALSE(form.Icon().isNull());
 }
 
 TEST_F(FormTest, FixedBorderStylesKeepTheirSize) {
@@ -131,10 +154,12 @@ TEST_F(FormTest, TitleBarButtonsFollowTheBorderIcons) {
         EXPECT_EQ(close != nullptr, c.Close);
         EXPECT_EQ(maximize != nullptr, c.Maximize);
         EXPECT_EQ(minimize != nullptr, c.Minimize);
-        if (maximize != nullptr)
+        if (maximize != nullptr) {
             EXPECT_EQ(maximize->isEnabled(), c.MaximizeEnabled);
-        if (minimize != nullptr)
+        }
+        if (minimize != nullptr) {
             EXPECT_EQ(minimize->isEnabled(), c.MinimizeEnabled);
+        }
         const QRect bar = form.TitleBarRect();
         const QRect closeSpot(bar.right() + 1 - ButtonMargin - ButtonWidth, bar.top() + ButtonMargin, ButtonWidth, ButtonHeight);
         EXPECT_EQ(HasPixelOf(form, closeSpot, ToQColor(clBtnFace)), c.Close);
@@ -152,12 +177,6 @@ TEST_F(FormTest, DisabledMaximizeButtonShowsAnEmbossedGlyph) {
     EXPECT_FALSE(HasPixelOf(maximize, maximize.rect().adjusted(2, 2, -2, -2), ToQColor(clBlack)));
     EXPECT_TRUE(HasPixelOf(maximize, maximize.rect().adjusted(2, 2, -2, -2), ToQColor(clBtnShadow)));
     EXPECT_TRUE(HasPixelOf(minimize, minimize.rect().adjusted(2, 2, -2, -2), ToQColor(clBlack)));
-}
-
-QIcon RedIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::red);
-    return QIcon(pixmap);
 }
 
 TEST_F(FormTest, SmallIconWhereTheBorderStyleShowsOne) {
