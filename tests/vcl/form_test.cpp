@@ -169,6 +169,19 @@ TEST_F(FormTest, TitleBarButtonsFollowTheBorderIcons) {
     }
 }
 
+TEST_F(FormTest, MinimizeButtonMinimizesAndTheDisabledMaximizeButtonDoesNothing) {
+    TForm& form = MakeForm(bsSingle, MainIcons);
+    ShowActive(form);
+    const QPoint maximize = FindButton(form, TTitleBarButtonKind::Maximize)->geometry().center();
+    const QPoint minimize = FindButton(form, TTitleBarButtonKind::Minimize)->geometry().center();
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, maximize);
+    EXPECT_FALSE(form.isMaximized());
+    EXPECT_FALSE(form.isMinimized());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, minimize);
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(App().Terminated());
+}
+
 TEST_F(FormTest, DisabledMaximizeButtonShowsAnEmbossedGlyph) {
     TForm& form = MakeForm(bsSingle, MainIcons);
     ShowActive(form);
