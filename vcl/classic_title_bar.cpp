@@ -20,8 +20,7 @@ int PaintSmallIcon(QPainter& painter, const QRect& room, const QIcon& icon) {
     using namespace WindowMetrics;
     if (icon.isNull())
         return room.left() + CaptionIndent;
-    const QRect iconRect(room.left() + SmallIconLeft, room.top() + (room.height() - SmallIconSize) / 2,
-                         SmallIconSize, SmallIconSize);
+    const QRect iconRect = SmallIconRect(room);
     painter.drawPixmap(iconRect, icon.pixmap(SmallIconSize, SmallIconSize));
     return iconRect.right() + 1 + CaptionIndent;
 }

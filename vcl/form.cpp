@@ -14,6 +14,7 @@
 #include "colors.h"
 #include "form_keys.h"
 #include "frame_3d.h"
+#include "system_menu.h"
 #include "tab_order.h"
 #include "title_bar_button.h"
 #include "window_disabler.h"
@@ -205,25 +206,8 @@ void TForm::ShowSystemMenu() {
 }
 
 void TForm::ShowSystemMenu(const QPoint& globalPosition) {
-    if (!HasSystemMenu())
-        return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool resizable = borderStyle_ != bsDialog;
-    const bool changedState = isMinimized() || isMaximized();
-    menu->addAction(QStringLiteral("Restaurer"), this, &QWidget::showNormal)->setEnabled(resizable && changedState);
-    menu->addAction(QStringLiteral("Déplacer"), this, [this] { windowHandle()->startSystemMove(); });
-    if (resizable) {
-        menu->addAction(QStringLiteral("Taille"))->setEnabled(!HasFixedSize());
-        menu->addAction(QStringLiteral("Réduire"), this, &QWidget::showMinimized)->setEnabled(borderIcons_.testFlag(biMinimize));
-        menu->addAction(QStringLiteral("Agrandir"), this, &QWidget::showMaximized)->setEnabled(borderIcons_.testFlag(biMaximize) && !isMaximized());
-    }
-    menu->addSeparator();
-    QAction* close = menu->addAction(QStringLiteral("Fermer\tAlt+F4"), this, &TForm::Close);
-    QFont bold = menu->font();
-    bold.setBold(true);
-    close->setFont(bold);
-    menu->popup(globalPosition);
+    if (HasSystemMenu())
+        CreateSystemMenu(*this)->popup(globalPosition);
 }
 
 void TForm::setVisible(bool visible) {
@@ -278,8 +262,13 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !TitleBarRect().contains(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;
+    if (ShowsIcon() && SmallIconRect(TitleBarRect()).contains(at)) {
+        ShowSystemMenu();
+        return;
+    }
     if (windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     dragging_ = true;

@@ -3,6 +3,8 @@
 // buttons two pixels in from the bar's top and right, and a 16 x 16 small icon.
 #pragma once
 
+#include <QRect>
+
 namespace WindowMetrics {
 
 constexpr int FrameWidth = 3;
@@ -16,5 +18,10 @@ constexpr int SmallIconSize = 16;
 constexpr int SmallIconLeft = 1;           // from the bar's left edge
 constexpr int CaptionIndent = 2;           // before the caption, after the icon if any
 constexpr int TextRoomGap = 2;             // between the room for the texts and the buttons
+
+// Where the small icon stands in a title bar.
+inline QRect SmallIconRect(const QRect& bar) {
+    return {bar.left() + SmallIconLeft, bar.top() + (bar.height() - SmallIconSize) / 2, SmallIconSize, SmallIconSize};
+}
 
 }  // namespace WindowMetrics

@@ -251,6 +251,7 @@ QStringList Texts(const QMenu& menu) {
 
 TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
     TForm& form = MakeForm(bsSingle, MainIcons);
+    form.SetIcon(RedIcon());
     ShowActive(form);
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, PlainBarSpot(form));
     QMenu* menu = OpenPopupMenu();
@@ -269,10 +270,16 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
     menu->close();
     ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
 
-    ShowActive(form);
-    QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
-    ASSERT_NE(OpenPopupMenu(), nullptr);
-    EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("Fermer\tAlt+F4"));
+    for (const auto& open : std::vector<std::function<void()>>{
+             [&] { QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier); },
+             [&] { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, SmallIconRect(form.TitleBarRect()).center()); }}) {
+        ShowActive(form);
+        open();
+        ASSERT_NE(OpenPopupMenu(), nullptr);
+        EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("Fermer\tAlt+F4"));
+        OpenPopupMenu()->close();
+        ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+    }
 }
 
 TEST_F(FormTest, NoSystemMenuWithoutTheSystemMenuIcon) {
