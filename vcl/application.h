@@ -31,8 +31,9 @@ public:
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    // Creates a form of class T owned by the application object and stores it in reference.
-    // The first form created becomes the main form. Forms are created hidden.
+    // Creates a form of class T owned by the application object, stores it in reference and
+    // then fires its OnCreate (TForm::Loaded). The first form created becomes the main form.
+    // Forms are created hidden.
     template <class T>
     void CreateForm(T*& reference) {
         auto* form = new T(this);

@@ -3,9 +3,10 @@
 // coordinates are the layout's own: a layout reader creates the form's controls with
 // ClientArea() as their parent.
 //
-// A form subclass reads its layout in its constructor and then calls Loaded(), which fires
-// OnCreate once. TApplication::CreateForm also calls Loaded() after construction, so a form
-// built without a layout still gets its OnCreate; a second call does nothing.
+// A form subclass reads its layout in its constructor. OnCreate fires at the first call of
+// Loaded(); later calls do nothing. TApplication::CreateForm calls it once the form is built
+// and stored in its reference, so the creation handler already finds the form's global set;
+// a form made without CreateForm calls Loaded() itself once its layout is read.
 //
 // The title bar is painted by the attached TTitleBarPainter, or by the classic bar when none
 // is attached; the form adds its buttons either way. A form is created hidden; showing it

@@ -43,6 +43,25 @@ TEST_F(ApplicationTest, FirstCreatedFormIsTheMainFormAndFormsStartHidden) {
     EXPECT_FALSE(first->VisibleAtCreate);
 }
 
+class TGlobalForm;
+TGlobalForm* GlobalForm = nullptr;
+
+// Like a program's form: its creation handler may use the global that holds it.
+class TGlobalForm : public TForm {
+public:
+    explicit TGlobalForm(QObject* owner) : TForm(owner) {
+        connect(this, &TForm::OnCreate, this, [this] { GlobalWasSet = GlobalForm == this; });
+    }
+
+    bool GlobalWasSet = false;
+};
+
+TEST_F(ApplicationTest, CreationHandlerFindsTheFormsGlobalSet) {
+    App().CreateForm(GlobalForm);
+    EXPECT_TRUE(GlobalForm->GlobalWasSet);
+    GlobalForm = nullptr;
+}
+
 TEST_F(ApplicationTest, LoadedFiresOnCreateOnlyOnce) {
     TCountingForm form(nullptr);
     form.Loaded();
