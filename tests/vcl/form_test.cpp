@@ -107,6 +107,15 @@ TEST_F(FormTest, PaintsTheClassicRaisedFrame) {
     EXPECT_EQ(image.pixelColor(100, 60), ToQColor(form.Color()));
 }
 
+TEST_F(FormTest, ClientAreaIsFilledWithTheFormColour) {
+    TForm& form = MakeForm(bsSingle, MainIcons);
+    ShowActive(form);
+    const QPoint inside = form.ClientArea()->geometry().center();
+    EXPECT_EQ(PixelAt(form, inside), ToQColor(clBtnFace));
+    form.SetColor(clTeal);
+    EXPECT_EQ(PixelAt(form, inside), ToQColor(clTeal));
+}
+
 TEST_F(FormTest, TitleBarShowsTheActivationState) {
     TForm& form = MakeForm(bsSingle, MainIcons, "Wwwww");
     TForm& other = MakeForm(bsSingle, MainIcons);
