@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "window_testing.h"
+
+namespace {
+
+class TCountingForm : public TForm {
+public:
+    explicit TCountingForm(QObject* owner) : TForm(owner) {
+        connect(this, &TForm::OnCreate, this, [this] {
+            ++CreateCount;
+            VisibleAtCreate = isVisible();
+        });
+    }
+
+    int CreateCount = 0;
+    bool VisibleAtCreate = true;
+};
+
+using ApplicationTest = ApplicationFixture;
+
+TEST_F(ApplicationTest, FirstCreatedFormIsTheMainFormAndFormsStartHidden) {
+    TCountingForm* first = nullptr;
+    TCountingForm* second = nullptr;
+    App().CreateForm(first);
+    App().CreateForm(second);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(App().MainForm(), first);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(first->CreateCount, 1);
+    EXPECT_EQ(second->CreateCount, 1);
+    EXPECT_FALSE(first->VisibleAtCreate);
+}
+
+class TGlobalForm;
+TGlobalForm* GlobalForm = nullptr;
+
+// Like a program's form: its creation handler may use the global that holds it.
+class TGlobalForm : public TForm {
+public:
+    explicit TGlobalForm(QObject* owner) : TForm(owner) {
+        connect(this, &TForm::OnCreate, this, [this] { GlobalWasSet = GlobalForm == this; });
+    }
+
+    bool GlobalWasSet = false;
+};
+
+TEST_F(ApplicationTest, CreationHandlerFindsTheFormsGlobalSet) {
+    App().CreateForm(GlobalForm);
+    EXPECT_TRUE(GlobalForm->GlobalWasSet);
+    GlobalForm = nullptr;
+}
+
+TEST_F(ApplicationTest, LoadedFiresOnCreateOnlyOnce) {
+    TCountingForm form(nullptr);
+    form.Loaded();
+    form.Loaded();
+    EXPECT_EQ(form.CreateCount, 1);
+}
+
+TEST_F(ApplicationTest, TitleNamesTheApplication) {
+    App().SetTitle("pelmira");
+    EXPECT_EQ(App().Title(), "pelmira");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
+}
+
+TEST_F(ApplicationTest, GlobalPointsAtTheLivingApplicationObject) {
+    EXPECT_EQ(Application, &App());
+}
+
+TEST(ApplicationLifetime, GlobalIsClearedWhenTheApplicationObjectGoes) {
+    { TApplication application; }
+    EXPECT_EQ(Application, nullptr);
+}
+
+struct TClosingWay {
+    std::string Name;
+    std::function<void(TForm&)> Close;
+};
+
+const std::vector<TClosingWay>& ClosingWays() {
+    static const std::vector<TClosingWay> ways = {
+        {"Close", [](TForm& form) { form.Close(); }},
+        {"window system request", [](TForm& form) { form.close(); }},
+        {"Alt+F4", [](TForm& form) { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }},
+        {"close button",
+         [](TForm& form) {
+             const QRect bar = form.TitleBarRect();
+             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(bar.right() - 8, bar.center().y()));
+         }},
+        {"system menu",
+         [](TForm& form) {
+             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.TitleBarRect().topLeft() + QPoint(30, 8));
+             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                 for (QAction* action : menu->actions())
+                     if (action->text() == QStringLiteral("Fermer\tAlt+F4"))
+                         action->trigger();
+         }},
+    };
+    return ways;
+}
+
+TEST(ApplicationRun, ShowsTheMainFormAndEndsWhenItCloses) {
+    for (const TClosingWay& way : ClosingWays()) {
+        SCOPED_TRACE(way.Name);
+        TApplication application;
+        TForm* mainForm = nullptr;
+        TForm* other = nullptr;
+        application.CreateForm(mainForm);
+        application.CreateForm(other);
+        mainForm->SetBorderStyle(bsSingle);
+        mainForm->SetBorderIcons(TBorderIcons(biSystemMenu) | biMinimize);
+        bool shownByRun = false;
+        bool closedInTime = true;
+        QTimer::singleShot(0, mainForm, [&] {
+            shownByRun = mainForm->isVisible() && !other->isVisible();
+            WaitFor([&] { return mainForm->isActiveWindow(); });
+            way.Close(*mainForm);
+        });
+        QTimer::singleShot(5000, &application, [&] {
+            closedInTime = false;
+            application.Terminate();
+        });
+        application.Run();
+        EXPECT_TRUE(shownByRun);
+        EXPECT_TRUE(closedInTime);
+        EXPECT_TRUE(application.Terminated());
+        EXPECT_FALSE(mainForm->isVisible());
+    }
+}
+
+TEST_F(ApplicationTest, ClosingAnotherFormOnlyHidesIt) {
+    TForm* mainForm = nullptr;
+    TForm* other = nullptr;
+    App().CreateForm(mainForm);
+    App().CreateForm(other);
+    mainForm->show();
+    other->show();
+    other->close();
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(mainForm->isVisible());
+    EXPECT_FALSE(App().Terminated());
+}
+
+TEST_F(ApplicationTest, RunReturnsAtOnceWhenAlreadyTerminated) {
+    TForm* mainForm = nullptr;
+    App().CreateForm(mainForm);
+    App().Terminate();
+    App().Run();
+    EXPECT_TRUE(App().Terminated());
+}
+
+TEST_F(ApplicationTest, ProcessMessagesHandlesWaitingEventsAndMayNest) {
+    std::vector<std::string> steps;
+    QTimer::singleShot(0, &App(), [&] {
+        steps.push_back("outer begins");
+        QTimer::singleShot(0, &App(), [&] { steps.push_back("nested"); });
+        App().ProcessMessages();
+        steps.push_back("outer ends");
+    });
+    App().ProcessMessages();
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer begins", "nested", "outer ends"}));
+}
+
+TEST_F(ApplicationTest, ProcessMessagesHandlesEventsPostedWhileHandling) {
+    int handled = 0;
+    QMetaObject::invokeMethod(&App(), [&] {
+        ++handled;
+        QMetaObject::invokeMethod(&App(), [&] { ++handled; }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    App().ProcessMessages();
+    EXPECT_EQ(handled, 2);
+}
+
+TEST_F(ApplicationTest, QuitRequestInsideProcessMessagesOnlyMarksTerminating) {
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+    App().ProcessMessages();
+    EXPECT_TRUE(App().Terminated());
+    bool loopStillRuns = false;
+    QTimer::singleShot(0, [&] { loopStillRuns = true; });
+    EXPECT_TRUE(WaitFor([&] { return loopStillRuns; }));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "form.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(const char* programName) : programName_(programName) {
+    argv_[0] = programName_.data();
+    if (QCoreApplication::instance() == nullptr)
+        ownApplication_ = std::make_unique<QApplication>(argc_, argv_);
+    // Closing a window hides it; only the main form's closing ends the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    if (Application == this)
+        Application = nullptr;
+    forms_.clear();
+}
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::AdoptForm(TForm* form) {
+    forms_.emplace_back(form);
+    form->Loaded();
+    if (mainForm_ == nullptr)
+        mainForm_ = form;
+}
+
+void TApplication::Run() {
+    if (mainForm_ != nullptr && !terminated_)
+        mainForm_->show();
+    while (!terminated_) {
+        QEventLoop loop;
+        connect(this, &TApplication::TerminateRequested, &loop, &QEventLoop::quit);
+        // A Qt-level exit makes every loop return at once from then on.
+        if (loop.exec() < 0)
+            Terminate();
+    }
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+}
+
+void TApplication::Terminate() {
+    if (terminated_)
+        return;
+    terminated_ = true;
+    emit TerminateRequested();
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Quit && watched == qApp) {
+        Terminate();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

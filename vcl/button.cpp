@@ -1,0 +1,123 @@
+#include "button.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "colors.h"
+#include "form.h"
+#include "frame_3d.h"
+
+namespace {
+
+constexpr int FocusMarkInset = 4;    // from the button's outer edge
+constexpr int PushedCaptionShift = 1;
+
+}  // namespace
+
+TButton::TButton(QWidget* parent) : TWinControl(parent) {
+    SetTabStop(true);
+}
+
+void TButton::SetCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TButton::Click() {
+    if (modalResult_ != mrNone)
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->SetModalResult(modalResult_);
+    emit OnClick(this);
+}
+
+void TButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = PaintEdge(painter);
+    painter.fillRect(face, ToQColor(Color()));
+    PaintCaption(painter, face);
+    if (hasFocus())
+        DrawFocusDots(painter, rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset, -FocusMarkInset));
+}
+
+// The focused button is the default one: a black ring around the bevel, or around the
+// pushed-in shadow while it is held down.
+QRect TButton::PaintEdge(QPainter& painter) const {
+    if (!hasFocus() && !pushed_)
+        return DrawButtonEdge(painter, rect());
+    DrawEdgeRing(painter, rect(), cl3DDkShadow, cl3DDkShadow);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    return pushed_ ? DrawPushedEdge(painter, inside) : DrawButtonEdge(painter, inside);
+}
+
+void TButton::PaintCaption(QPainter& painter, const QRect& face) const {
+    const int shift = pushed_ ? PushedCaptionShift : 0;
+    const QRect textRect = face.translated(shift, shift);
+    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    painter.setFont(Font()->ToQFont());
+    if (!isEnabled()) {
+        painter.setPen(ToQColor(clBtnHighlight));
+        painter.drawText(textRect.translated(1, 1), flags, caption_);
+        painter.setPen(ToQColor(clBtnShadow));
+    } else {
+        painter.setPen(ToQColor(Font()->Color()));
+    }
+    painter.drawText(textRect, flags, caption_);
+}
+
+void TButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    mouseHeld_ = true;
+    SetPushed(true);
+}
+
+void TButton::mouseMoveEvent(QMouseEvent* event) {
+    if (mouseHeld_)
+        SetPushed(rect().contains(event->position().toPoint()));
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !mouseHeld_)
+        return;
+    mouseHeld_ = false;
+    SetPushed(false);
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        spaceHeld_ = true;
+        SetPushed(true);
+    }
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceHeld_) {
+        event->ignore();
+        return;
+    }
+    spaceHeld_ = false;
+    SetPushed(false);
+    Click();
+}
+
+void TButton::focusOutEvent(QFocusEvent* event) {
+    spaceHeld_ = false;
+    SetPushed(mouseHeld_);
+    TWinControl::focusOutEvent(event);
+}
+
+void TButton::SetPushed(bool pushed) {
+    if (pushed == pushed_)
+        return;
+    pushed_ = pushed;
+    update();
+}

@@ -1,0 +1,375 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include "application.h"
+#include "colors.h"
+#include "form_keys.h"
+#include "frame_3d.h"
+#include "system_menu.h"
+#include "tab_order.h"
+#include "title_bar_button.h"
+#include "window_disabler.h"
+#include "window_metrics.h"
+
+using namespace WindowMetrics;
+
+namespace {
+
+// The client area paints the form's colour and inherits the form's font, so the controls
+// placed in it inherit it in turn.
+class TClientArea : public TControl {
+public:
+    explicit TClientArea(TForm* form) : TControl(form), form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), ToQColor(form_->Color()));
+    }
+
+private:
+    TForm* form_;
+};
+
+}  // namespace
+
+TForm::TForm(QObject*)
+    : TWinControl(nullptr),
+      clientArea_(new TClientArea(this)),
+      keys_(new TFormKeys(this)),
+      closeButton_(new TTitleBarButton(TTitleBarButtonKind::Close, this)),
+      maximizeButton_(new TTitleBarButton(TTitleBarButtonKind::Maximize, this)),
+      minimizeButton_(new TTitleBarButton(TTitleBarButtonKind::Minimize, this)) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(closeButton_, &TTitleBarButton::Clicked, this, &TForm::Close);
+    connect(minimizeButton_, &TTitleBarButton::Clicked, this, &QWidget::showMinimized);
+    connect(maximizeButton_, &TTitleBarButton::Clicked, this, &TForm::ToggleMaximized);
+    ResizeForClient(clientArea_->size());
+    PlaceTitleBarButtons();
+}
+
+TForm::~TForm() = default;
+
+QWidget* TForm::ClientArea() const {
+    return clientArea_;
+}
+
+void TForm::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption);
+    InvalidateTitleBar();
+}
+
+int TForm::ClientWidth() const {
+    return clientArea_->width();
+}
+
+void TForm::SetClientWidth(int clientWidth) {
+    ResizeForClient({clientWidth, ClientHeight()});
+}
+
+int TForm::ClientHeight() const {
+    return clientArea_->height();
+}
+
+void TForm::SetClientHeight(int clientHeight) {
+    ResizeForClient({ClientWidth(), clientHeight});
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
+    const QSize clientSize = clientArea_->size();
+    borderStyle_ = borderStyle;
+    ResizeForClient(clientSize);
+    PlaceTitleBarButtons();
+    update();
+}
+
+void TForm::SetBorderIcons(TBorderIcons borderIcons) {
+    borderIcons_ = borderIcons;
+    PlaceTitleBarButtons();
+    InvalidateTitleBar();
+}
+
+void TForm::SetIcon(const QIcon& icon) {
+    icon_ = icon;
+    setWindowIcon(icon);
+    InvalidateTitleBar();
+}
+
+void TForm::SetModalResult(TModalResult modalResult) {
+    modalResult_ = modalResult;
+    if (modalResult_ != mrNone && modalLoop_ != nullptr)
+        modalLoop_->quit();
+}
+
+void TForm::Loaded() {
+    if (created_)
+        return;
+    created_ = true;
+    emit OnCreate(this);
+}
+
+TModalResult TForm::ShowModal() {
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    modalResult_ = mrNone;
+    shownModally_ = true;
+    {
+        const TWindowDisabler disabler(this);
+        show();
+        RunModalLoop();
+        hide();
+    }
+    shownModally_ = false;
+    if (!previouslyActive.isNull() && previouslyActive->isVisible()) {
+        if (auto* form = qobject_cast<TForm*>(previouslyActive.data()))
+            form->Activate();
+        else
+            previouslyActive->activateWindow();
+    }
+    const TModalResult result = modalResult_;
+    modalResult_ = mrNone;
+    return result;
+}
+
+// After a Qt-level exit every new loop returns at once with -1: that too ends the wait.
+void TForm::RunModalLoop() {
+    while (modalResult_ == mrNone) {
+        if (Application == nullptr || Application->Terminated()) {
+            modalResult_ = mrCancel;
+            return;
+        }
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        connect(Application, &TApplication::TerminateRequested, &loop, &QEventLoop::quit);
+        const int exitCode = loop.exec();
+        modalLoop_ = nullptr;
+        if (exitCode < 0)
+            Application->Terminate();
+    }
+}
+
+void TForm::Close() {
+    if (shownModally_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    hide();
+    if (Application != nullptr && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::SetTitleBarPainter(TTitleBarPainter* painter) {
+    titleBarPainter_ = painter;
+    InvalidateTitleBar();
+}
+
+void TForm::InvalidateTitleBar() {
+    update(TitleBarRect());
+}
+
+QRect TForm::TitleBarRect() const {
+    if (!HasTitleBar())
+        return {};
+    return {FrameWidth, FrameWidth, width() - 2 * FrameWidth, TitleBarHeight};
+}
+
+TTitleBarState TForm::TitleBarState() const {
+    TTitleBarState state;
+    state.Active = isActiveWindow();
+    state.Icon = ShowsIcon() ? icon_ : QIcon();
+    state.Caption = caption_;
+    if (const QScreen* display = screen())
+        state.ColorDepth = display->depth();
+    const QRect bar = TitleBarRect();
+    state.TextRoom = QRect(bar.left(), bar.top(), TitleBarButtonsLeft() - bar.left(), bar.height());
+    return state;
+}
+
+void TForm::SelectNext(bool forward) {
+    if (TWinControl* next = NextTabStop(clientArea_, focusWidget(), forward))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void TForm::ShowSystemMenu() {
+    const QRect bar = TitleBarRect();
+    ShowSystemMenu(mapToGlobal(QPoint(bar.left(), bar.bottom() + 1)));
+}
+
+void TForm::ShowSystemMenu(const QPoint& globalPosition) {
+    if (HasSystemMenu())
+        CreateSystemMenu(*this)->popup(globalPosition);
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible && focusWidget() == nullptr)
+        FocusFirstControl();
+    TWinControl::setVisible(visible);
+    if (visible)
+        Activate();
+}
+
+void TForm::Activate() {
+    activateWindow();
+    raise();
+    // Without a window manager the window system may still count this window as focused from
+    // its last showing, and then it reports no activation at all.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clBtnFace));
+    if (HasFrame())
+        DrawWindowEdge(painter, rect());
+    if (!HasTitleBar())
+        return;
+    TTitleBarPainter& titleBar = titleBarPainter_ != nullptr ? *titleBarPainter_ : classicTitleBar_;
+    painter.save();
+    painter.setClipRect(TitleBarRect());
+    titleBar.PaintTitleBar(painter, TitleBarRect(), TitleBarState());
+    painter.restore();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    TWinControl::resizeEvent(event);
+    clientArea_->setGeometry(ClientRect());
+    PlaceTitleBarButtons();
+}
+
+void TForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow() && focusWidget() == nullptr)
+            FocusFirstControl();
+        InvalidateTitleBar();
+    }
+    TWinControl::changeEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Close();
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
+        return;
+    if (ShowsIcon() && SmallIconRect(TitleBarRect()).contains(at)) {
+        ShowSystemMenu();
+        return;
+    }
+    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && event->buttons().testFlag(Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        return;
+    }
+    if (event->button() == Qt::RightButton && TitleBarRect().contains(event->position().toPoint()))
+        ShowSystemMenu(event->globalPosition().toPoint());
+}
+
+// Qt's own focus chain would disagree with the tab order.
+bool TForm::focusNextPrevChild(bool next) {
+    SelectNext(next);
+    return true;
+}
+
+bool TForm::HasFrame() const {
+    return borderStyle_ != bsNone;
+}
+
+bool TForm::HasTitleBar() const {
+    return borderStyle_ != bsNone;
+}
+
+bool TForm::HasSystemMenu() const {
+    return HasTitleBar() && borderIcons_.testFlag(biSystemMenu);
+}
+
+bool TForm::ShowsIcon() const {
+    return HasSystemMenu() && (borderStyle_ == bsSingle || borderStyle_ == bsSizeable);
+}
+
+bool TForm::HasFixedSize() const {
+    return borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin;
+}
+
+QSize TForm::DecorationSize() const {
+    if (!HasFrame())
+        return {0, 0};
+    return {2 * FrameWidth, 2 * FrameWidth + TitleBarHeight + TitleBarGap};
+}
+
+QRect TForm::ClientRect() const {
+    const QPoint origin = HasFrame() ? QPoint(FrameWidth, FrameWidth + TitleBarHeight + TitleBarGap) : QPoint(0, 0);
+    return {origin, size() - DecorationSize()};
+}
+
+void TForm::ResizeForClient(const QSize& clientSize) {
+    const QSize outer = clientSize + DecorationSize();
+    if (HasFixedSize())
+        setFixedSize(outer);
+    else
+        resize(outer);
+    clientArea_->setGeometry(ClientRect());
+}
+
+// Close at the right; maximise and minimise left of it, both shown when either is offered,
+// the one not offered disabled. A dialog frame offers neither.
+void TForm::PlaceTitleBarButtons() {
+    const QRect bar = TitleBarRect();
+    const bool withClose = HasSystemMenu();
+    const bool withSizeButtons = withClose && borderStyle_ != bsDialog &&
+                                 (borderIcons_.testFlag(biMinimize) || borderIcons_.testFlag(biMaximize));
+    const int top = bar.top() + ButtonMargin;
+    const int closeLeft = bar.right() + 1 - ButtonMargin - ButtonWidth;
+    closeButton_->move(closeLeft, top);
+    maximizeButton_->move(closeLeft - CloseButtonGap - ButtonWidth, top);
+    minimizeButton_->move(closeLeft - CloseButtonGap - 2 * ButtonWidth, top);
+    maximizeButton_->setEnabled(borderIcons_.testFlag(biMaximize));
+    minimizeButton_->setEnabled(borderIcons_.testFlag(biMinimize));
+    closeButton_->setVisible(withClose);
+    maximizeButton_->setVisible(withSizeButtons);
+    minimizeButton_->setVisible(withSizeButtons);
+}
+
+int TForm::TitleBarButtonsLeft() const {
+    const QRect bar = TitleBarRect();
+    for (const TTitleBarButton* button : {minimizeButton_, maximizeButton_, closeButton_})
+        if (!button->isHidden())
+            return button->x() - TextRoomGap;
+    return bar.right() + 1;
+}
+
+void TForm::FocusFirstControl() {
+    if (TWinControl* first = NextTabStop(clientArea_, nullptr, true))
+        first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm::ToggleMaximized() {
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}

@@ -1,0 +1,46 @@
+#include "group_box.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "colors.h"
+
+namespace {
+
+constexpr int CaptionLeft = 8;
+
+}  // namespace
+
+TGroupBox::TGroupBox(QWidget* parent) : TWinControl(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGroupBox::SetCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+// The etched frame is a shadow rectangle with a highlight one a pixel to the lower right;
+// its top runs through the middle of the caption.
+void TGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(Color()));
+    const QFont font = Font()->ToQFont();
+    const QFontMetrics metrics(font);
+    const int frameTop = metrics.height() / 2;
+    const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
+    painter.setPen(ToQColor(clBtnHighlight));
+    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(ToQColor(clBtnShadow));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    if (caption_.isEmpty())
+        return;
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    const QRect textRect = metrics.boundingRect(QRect(CaptionLeft, 0, width(), metrics.height()), flags, caption_);
+    painter.fillRect(textRect, ToQColor(Color()));
+    painter.setFont(font);
+    painter.setPen(ToQColor(Font()->Color()));
+    painter.drawText(textRect, flags, caption_);
+}

@@ -1,0 +1,84 @@
+#include "title_bar_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "colors.h"
+#include "frame_3d.h"
+#include "window_metrics.h"
+
+namespace {
+
+constexpr int GlyphWidth = 9;
+constexpr int GlyphHeight = 9;
+
+// The glyph's pixels as rectangles within a GlyphWidth x GlyphHeight box.
+void PaintGlyphShape(QPainter& painter, TTitleBarButtonKind kind, const QPoint& at, const QColor& color) {
+    const auto pixels = [&](int x, int y, int w, int h) { painter.fillRect(at.x() + x, at.y() + y, w, h, color); };
+    switch (kind) {
+    case TTitleBarButtonKind::Close:
+        for (int row = 0; row < 7; ++row) {
+            pixels(row + 1, row + 1, 2, 1);
+            pixels(6 - row, row + 1, 2, 1);
+        }
+        break;
+    case TTitleBarButtonKind::Maximize:
+        pixels(0, 0, GlyphWidth, 2);
+        pixels(0, 2, 1, GlyphHeight - 2);
+        pixels(GlyphWidth - 1, 2, 1, GlyphHeight - 2);
+        pixels(0, GlyphHeight - 1, GlyphWidth, 1);
+        break;
+    case TTitleBarButtonKind::Minimize:
+        pixels(1, GlyphHeight - 2, 6, 2);
+        break;
+    }
+}
+
+}  // namespace
+
+TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
+}
+
+void TTitleBarButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = sunken_ ? DrawSunkenButtonEdge(painter, rect()) : DrawButtonEdge(painter, rect());
+    painter.fillRect(face, ToQColor(clBtnFace));
+    const int shift = sunken_ ? 1 : 0;
+    const QPoint glyph((width() - GlyphWidth) / 2 + shift, (height() - GlyphHeight) / 2 + shift);
+    if (isEnabled()) {
+        PaintGlyphShape(painter, kind_, glyph, ToQColor(clBlack));
+        return;
+    }
+    PaintGlyphShape(painter, kind_, glyph + QPoint(1, 1), ToQColor(clBtnHighlight));
+    PaintGlyphShape(painter, kind_, glyph, ToQColor(clBtnShadow));
+}
+
+void TTitleBarButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    held_ = true;
+    SetSunken(true);
+}
+
+void TTitleBarButton::mouseMoveEvent(QMouseEvent* event) {
+    if (held_)
+        SetSunken(rect().contains(event->position().toPoint()));
+}
+
+void TTitleBarButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !held_)
+        return;
+    held_ = false;
+    SetSunken(false);
+    if (rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+void TTitleBarButton::SetSunken(bool sunken) {
+    if (sunken == sunken_)
+        return;
+    sunken_ = sunken;
+    update();
+}

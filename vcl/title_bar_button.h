@@ -1,0 +1,33 @@
+// A button of a form's title bar: close, maximise or minimise, in the classic look. It clicks
+// when the left mouse button is pressed and released on it; a disabled one shows its glyph
+// embossed and takes no input.
+#pragma once
+
+#include <QWidget>
+
+enum class TTitleBarButtonKind { Close, Maximize, Minimize };
+
+class TTitleBarButton : public QWidget {
+    Q_OBJECT
+
+public:
+    TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent);
+
+    TTitleBarButtonKind Kind() const { return kind_; }
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetSunken(bool sunken);
+
+    TTitleBarButtonKind kind_;
+    bool held_ = false;
+    bool sunken_ = false;
+};
