@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "standard_components.h"
+
 #include <QApplication>
 #include <QEventLoop>
 
@@ -14,6 +16,7 @@ TApplication::TApplication(const char* programName) : programName_(programName) 
     // Closing a window hides it; only the main form's closing ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
+    RegisterStandardComponents();
     Application = this;
 }
 

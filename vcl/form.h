@@ -31,6 +31,10 @@ class TForm : public TWinControl {
     Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(QIcon Icon READ Icon WRITE SetIcon)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    // The screen resolution and font height a layout was designed at; kept, not used: the
+    // layer draws at the layout's own pixels.
+    Q_PROPERTY(int PixelsPerInch MEMBER pixelsPerInch_)
+    Q_PROPERTY(int TextHeight MEMBER textHeight_)
 
 public:
     // owner: the application object when CreateForm makes the form; CreateForm takes the
@@ -38,7 +42,7 @@ public:
     explicit TForm(QObject* owner = nullptr);
     ~TForm() override;
 
-    QWidget* ClientArea() const;
+    Q_INVOKABLE QWidget* ClientArea() const;
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
@@ -120,6 +124,8 @@ private:
     TBorderIcons borderIcons_ = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
     QIcon icon_;
     TModalResult modalResult_ = mrNone;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
     QEventLoop* modalLoop_ = nullptr;
     bool shownModally_ = false;
     bool created_ = false;

@@ -1,11 +1,13 @@
 #include "ms_office_caption.h"
 
+
 #include <QPainter>
 
 #include <algorithm>
 
 #include "colors.h"
 #include "font.h"
+#include "form.h"
 #include "text_drawing.h"
 
 namespace {
@@ -87,6 +89,10 @@ TMSOfficeCaption::TMSOfficeCaption(QObject* owner)
     : QObject(owner), companyText_(new TCaptionText(this)), appNameText_(new TCaptionText(this)), captionText_(new TCaptionText(this)) {
     for (TCaptionText* text : {companyText_, appNameText_, captionText_})
         connect(text, &TCaptionText::Changed, this, &TMSOfficeCaption::TextsChanged);
+    if (auto* form = qobject_cast<TForm*>(owner)) {
+        form->SetTitleBarPainter(this);
+        connect(this, &TMSOfficeCaption::CaptionChanged, form, &TForm::SetCaption);
+    }
 }
 
 void TMSOfficeCaption::SetColor(TColor color) {

@@ -70,8 +70,8 @@ public:
     enum class TGradientEnabled { geAlways, geNever, geSmart };
     Q_ENUM(TGradientEnabled)
 
-    // owner is the form whose title bar this paints; it finds this painter among its children
-    // and takes CaptionChanged as its caption.
+    // owner is the form whose title bar this paints: when it is a TForm, this becomes its
+    // title-bar painter and its caption follows CaptionChanged.
     explicit TMSOfficeCaption(QObject* owner);
 
     TColor Color() const { return color_; }
