@@ -7,6 +7,7 @@
 #include "colors.h"
 #include "form.h"
 #include "frame_3d.h"
+#include "text_drawing.h"
 
 namespace {
 
@@ -55,16 +56,17 @@ QRect TButton::PaintEdge(QPainter& painter) const {
 void TButton::PaintCaption(QPainter& painter, const QRect& face) const {
     const int shift = pushed_ ? PushedCaptionShift : 0;
     const QRect textRect = face.translated(shift, shift);
-    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    painter.setFont(Font()->ToQFont());
-    if (!isEnabled()) {
-        painter.setPen(ToQColor(clBtnHighlight));
-        painter.drawText(textRect.translated(1, 1), flags, caption_);
-        painter.setPen(ToQColor(clBtnShadow));
-    } else {
-        painter.setPen(ToQColor(Font()->Color()));
+    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        DrawText(painter, textRect, flags, caption_, *Font());
+        return;
     }
-    painter.drawText(textRect, flags, caption_);
+    TFont engraved;  // a disabled caption: highlight below and right of a shadow-coloured one
+    engraved.Assign(*Font());
+    engraved.SetColor(clBtnHighlight);
+    DrawText(painter, textRect.translated(1, 1), flags, caption_, engraved);
+    engraved.SetColor(clBtnShadow);
+    DrawText(painter, textRect, flags, caption_, engraved);
 }
 
 void TButton::mousePressEvent(QMouseEvent* event) {

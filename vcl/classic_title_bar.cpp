@@ -1,19 +1,13 @@
 #include "classic_title_bar.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "colors.h"
 #include "font.h"
+#include "text_drawing.h"
 #include "window_metrics.h"
 
 namespace {
-
-QFont CaptionFont() {
-    TFont font;
-    font.SetStyle(fsBold);
-    return font.ToQFont();
-}
 
 // Draws the icon at the left of room and returns where the caption may start.
 int PaintSmallIcon(QPainter& painter, const QRect& room, const QIcon& icon) {
@@ -33,9 +27,8 @@ void TClassicTitleBar::PaintTitleBar(QPainter& painter, const QRect& bar, const 
     const QRect textRect(textLeft, bar.top(), state.TextRoom.right() + 1 - textLeft, bar.height());
     if (textRect.width() <= 0)
         return;
-    const QFont font = CaptionFont();
-    painter.setFont(font);
-    painter.setPen(ToQColor(state.Active ? clCaptionText : clInactiveCaptionText));
-    const QString text = QFontMetrics(font).elidedText(state.Caption, Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    TFont font;
+    font.Assign(CaptionFont());
+    font.SetColor(state.Active ? clCaptionText : clInactiveCaptionText);
+    DrawText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, ElidedText(state.Caption, font, textRect.width()), font);
 }

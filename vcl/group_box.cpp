@@ -1,9 +1,9 @@
 #include "group_box.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "colors.h"
+#include "text_drawing.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ void TGroupBox::SetCaption(const QString& caption) {
 void TGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color()));
-    const QFont font = Font()->ToQFont();
-    const QFontMetrics metrics(font);
-    const int frameTop = metrics.height() / 2;
+    const QSize captionSize = TextExtent(caption_, *Font(), Qt::TextShowMnemonic);
+    const int frameTop = captionSize.height() / 2;
     const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
     painter.setPen(ToQColor(clBtnHighlight));
     painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
@@ -37,10 +36,7 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     if (caption_.isEmpty())
         return;
-    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    const QRect textRect = metrics.boundingRect(QRect(CaptionLeft, 0, width(), metrics.height()), flags, caption_);
+    const QRect textRect(QPoint(CaptionLeft, 0), captionSize);
     painter.fillRect(textRect, ToQColor(Color()));
-    painter.setFont(font);
-    painter.setPen(ToQColor(Font()->Color()));
-    painter.drawText(textRect, flags, caption_);
+    DrawText(painter, textRect, Qt::TextShowMnemonic, caption_, *Font());
 }

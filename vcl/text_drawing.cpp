@@ -26,8 +26,9 @@ ShownText Shown(const QString& text, int flags) {
         return {text};
     ShownText shown;
     for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
+        if (text[i] == u'&') {
+            if (++i == text.size())
+                break;  // a lone '&' at the end marks nothing and shows nothing
             if (text[i] != u'&' && shown.accelerator < 0)
                 shown.accelerator = static_cast<int>(shown.characters.size());
         }
