@@ -85,7 +85,8 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop);
+    // A control whose focus lives in a part of it passes the setting on to that part.
+    virtual void SetTabStop(bool tabStop);
 
 private:
     int tabOrder_ = -1;

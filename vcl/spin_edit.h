@@ -21,7 +21,6 @@ class TSpinEdit : public TWinControl {
     Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
     Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
     Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QString Text READ Text)
 
 public:
@@ -39,7 +38,7 @@ public:
     bool EditorEnabled() const;
     void SetEditorEnabled(bool editorEnabled);
     // Also decides whether Tab reaches the text part, which holds the focus for the field.
-    void SetTabStop(bool tabStop);
+    void SetTabStop(bool tabStop) override;
 
     QString Text() const;
 
