@@ -216,6 +216,26 @@ TEST_F(MainWindowTest, AHeldArrowStepsAtEachRepeatTickAndOnceMoreOnRelease) {
     }
 }
 
+TEST_F(MainWindowTest, AnArrowReleasedOffItDoesNotStepNorRepeatsWhileThePointerIsOff) {
+    ShowDate(2000, 1, 10);
+    TSpinButton* up = Form1->SpinEdit3->UpButton();
+    const QPoint on = up->mapTo(Form1, up->rect().center());
+    const QPoint off = on + QPoint(0, -40);
+    QWindow* window = Form1->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    QTest::mouseMove(window, off);
+    up->RepeatTimer()->Elapse();
+    EXPECT_EQ(changes, 0);
+    QTest::mouseMove(window, on);
+    up->RepeatTimer()->Elapse();
+    EXPECT_EQ(changes, 1);
+    QTest::mouseMove(window, off);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, off);
+    EXPECT_EQ(Form1->SpinEdit3->Text(), "11");
+    EXPECT_EQ(changes, 1);
+    ExpectDiscFollowsTheFields();
+}
+
 // The change handler lets waiting events run before it computes the moon; a change waiting
 // there runs the handler again inside the first run, and the last date wins.
 TEST_F(MainWindowTest, AChangeWaitingWhileTheHandlerRunsEndsWithTheLatestDate) {

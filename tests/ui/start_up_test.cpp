@@ -35,4 +35,10 @@ TEST_F(MainWindowTest, StartUpMakesTheMainFormAndKeepsTheDialogHidden) {
     EXPECT_FALSE(App().Terminated());
 }
 
+TEST_F(MainWindowTest, OpensAtItsDesignedPlaceWithAFixedClientArea) {
+    EXPECT_EQ(Form1->pos(), QPoint(200, 108));
+    EXPECT_EQ(Form1->ClientArea()->size(), QSize(353, 116));
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+}
+
 }  // namespace

@@ -98,6 +98,23 @@ TEST_F(AboutButtonTest, EnterSpaceTheAcceleratorOrAClickOpenTheAboutDialog) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowTakesNoInput) {
+    EXPECT_TRUE(OpensTheAboutDialog([] {
+        QTimer::singleShot(0, Form1, [] {
+            TSpinButton* up = Form1->SpinEdit3->UpButton();
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, CentreInWindow(up));
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        });
+        Form1->Bpropos->Click();
+    }));
+    EXPECT_EQ(Form1->SpinEdit3->Text(), "21");
+    ASSERT_TRUE(WaitFor([] { return Form1->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Bpropos);
+    EXPECT_FALSE(App().Terminated());
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(AboutButtonTest, AltAOpensTheDialogFromAField) {
     ClickInto(Form1->SpinEdit2);
     EXPECT_TRUE(OpensTheAboutDialog([] { Key(Qt::Key_A, Qt::AltModifier); }));
@@ -116,7 +133,19 @@ TEST_F(MainWindowTest, EveryWayOfClosingTheMainWindowEndsTheProgram) {
         {"Close", [] { Form1->Close(); }},
         KeyAction("Alt+F4", Qt::Key_F4, Qt::AltModifier),
         ClickAction("close button", [] { return CloseButton(); }),
+        {"Alt+F4 in a field", [] {
+             ClickInto(Form1->SpinEdit1);
+             Key(Qt::Key_F4, Qt::AltModifier);
+         }},
         {"window system request", [] { Form1->windowHandle()->close(); }},
+        {"Fermer in the system menu", [] {
+             Key(Qt::Key_Space, Qt::AltModifier);
+             ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+             QWidget* menu = QApplication::activePopupWidget();
+             for (QAction* action : menu->actions())
+                 if (action->text().startsWith(QStringLiteral("Fermer")))
+                     action->trigger();
+         }},
     };
     for (const TUserAction& way : ways) {
         SCOPED_TRACE(way.name);
