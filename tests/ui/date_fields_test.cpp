@@ -38,6 +38,11 @@ const std::vector<TStepWay>& StepWays() {
     return ways;
 }
 
+struct TUserLeaving {
+    std::string name;
+    std::function<void()> leave;
+};
+
 struct TStepCase {
     std::string name;
     TDateParts start;
@@ -160,23 +165,43 @@ TEST_F(MainWindowTest, AZeroLeftByDeleteIsDrawnUntilTheFocusLeavesThenBecomesOne
         {TField::Month, DateOf(2000, 10, 21), DateOf(2000, 0, 21), DateOf(2000, 1, 21)},
         {TField::Day, DateOf(2000, 10, 30), DateOf(2000, 10, 0), DateOf(2000, 10, 1)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.field));
-        ShowDate(c.start.Year, c.start.Month, c.start.Day);
-        TSpinEdit* field = FieldOf(c.field);
-        ClickInto(field);
-        Key(Qt::Key_Home);
-        Key(Qt::Key_Delete);
-        EXPECT_EQ(field->Text(), "0");
-        EXPECT_EQ(SelectedDate, c.whileEditing);
-        EXPECT_EQ(Form1->Shape2->Left(), ShadowLeftFor(c.whileEditing));
-        EXPECT_EQ(changes, 1);
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(field->Text(), "1");
-        EXPECT_EQ(SelectedDate, c.afterLeaving);
-        EXPECT_EQ(changes, 2);
-        ExpectDiscFollowsTheFields();
+    const std::vector<TUserLeaving> leavings = {
+        {"Tab", [] { Key(Qt::Key_Tab); }},
+        {"Shift+Tab", [] { Key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"click into the year", [] { ClickInto(Form1->SpinEdit1); }},
+    };
+    for (const TUserLeaving& leaving : leavings) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(leaving.name + " " + std::to_string(static_cast<int>(c.field)));
+            ShowDate(c.start.Year, c.start.Month, c.start.Day);
+            TSpinEdit* field = FieldOf(c.field);
+            ClickInto(field);
+            Key(Qt::Key_Home);
+            Key(Qt::Key_Delete);
+            EXPECT_EQ(field->Text(), "0");
+            EXPECT_EQ(SelectedDate, c.whileEditing);
+            EXPECT_EQ(Form1->Shape2->Left(), ShadowLeftFor(c.whileEditing));
+            EXPECT_EQ(changes, 1);
+            leaving.leave();
+            EXPECT_FALSE(field->Field()->hasFocus());
+            EXPECT_EQ(field->Text(), "1");
+            EXPECT_EQ(SelectedDate, c.afterLeaving);
+            EXPECT_EQ(changes, 2);
+            ExpectDiscFollowsTheFields();
+        }
     }
+}
+
+TEST_F(MainWindowTest, AZeroLeftByDeleteBecomesOneBeforeAnotherFieldsArrowSteps) {
+    ShowDate(2000, 10, 21);
+    ClickInto(Form1->SpinEdit2);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    TSpinButton* up = Form1->SpinEdit3->UpButton();
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, up->mapTo(Form1, up->rect().center()));
+    EXPECT_EQ(finished, (QList<QObject*>{Form1->SpinEdit2, Form1->SpinEdit2, Form1->SpinEdit3}));
+    EXPECT_EQ(SelectedDate, DateOf(2000, 1, 22));
+    ExpectDiscFollowsTheFields();
 }
 
 TEST_F(MainWindowTest, AQuickClickOnAnArrowStepsOnceOnRelease) {

@@ -14,6 +14,8 @@ TEST_F(MainWindowTest, OpensOnTodayWithTodaysMoon) {
         {QDate(2000, 7, 16), 20},
         {QDate(2000, 1, 6), 70},
         {QDate(2149, 7, 13), 43},
+        // Only the year differs from the fields' design values, so only its change draws.
+        {QDate(2000, 1, 1), ShadowLeftFor(DateOf(2000, 1, 1))},
     };
     for (const TStartCase& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());

@@ -4,9 +4,11 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "colors.h"
 #include "main_window_fixture.h"
+#include "window_metrics.h"
 
 namespace {
 
@@ -165,6 +167,20 @@ TEST_F(WindowDrawingTest, TitleBarShowsTheTextsInTheCaptionTextColour) {
         for (int x = room.left(); x <= room.right(); ++x)
             textPixels += image.pixelColor(x, y) == text ? 1 : 0;
     EXPECT_GT(textPixels, 50);
+}
+
+// The gradient holds no grey; the light-grey crescent of the window icon does.
+TEST_F(WindowDrawingTest, TitleBarShowsTheWindowIconAtTheLeft) {
+    const QImage image = WindowImage();
+    const QRect icon = WindowMetrics::SmallIconRect(Form1->TitleBarRect());
+    const auto isLightGrey = [](const QColor& c) {
+        return c.red() > 128 && std::abs(c.red() - c.green()) < 16 && std::abs(c.green() - c.blue()) < 16;
+    };
+    int greyInIcon = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            greyInIcon += isLightGrey(image.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GT(greyInIcon, 20);
 }
 
 TEST_F(WindowDrawingTest, CaptionIsTheThreeTextsJoined) {
