@@ -261,6 +261,20 @@ TEST_F(MainWindowTest, AnArrowReleasedOffItDoesNotStepNorRepeatsWhileThePointerI
     ExpectDiscFollowsTheFields();
 }
 
+TEST_F(MainWindowTest, ARepeatTickWaitingWhileTheHandlerRunsStepsInsideIt) {
+    ShowDate(2000, 1, 10);
+    TSpinButton* up = Form1->SpinEdit3->UpButton();
+    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, up->mapTo(Form1, up->rect().center()));
+    QTimer::singleShot(0, up, [up] { up->RepeatTimer()->Elapse(); });
+    up->RepeatTimer()->Elapse();
+    EXPECT_EQ(Form1->SpinEdit3->Text(), "12");
+    EXPECT_EQ(changes, 2);
+    ExpectDiscFollowsTheFields();
+    QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, up->mapTo(Form1, up->rect().center()));
+    EXPECT_EQ(Form1->SpinEdit3->Text(), "13");
+    ExpectDiscFollowsTheFields();
+}
+
 // The change handler lets waiting events run before it computes the moon; a change waiting
 // there runs the handler again inside the first run, and the last date wins.
 TEST_F(MainWindowTest, AChangeWaitingWhileTheHandlerRunsEndsWithTheLatestDate) {

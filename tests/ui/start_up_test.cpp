@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, StartUpMakesTheMainFormAndKeepsTheDialogHidden) {
 
 TEST_F(MainWindowTest, OpensAtItsDesignedPlaceWithAFixedClientArea) {
     EXPECT_EQ(Form1->pos(), QPoint(200, 108));
-    EXPECT_EQ(Form1->ClientArea()->size(), QSize(353, 116));
+    EXPECT_EQ(Form1->ClientArea()->geometry(), QRect(3, 22, 353, 116));
     EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
 }
 

@@ -115,6 +115,35 @@ TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowTakesNoInput) {
     EXPECT_EQ(changes, 0);
 }
 
+// Records whether its object got a paint event.
+class PaintSpy : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+    bool painted = false;
+};
+
+TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowStillRepaintsAndShowsInactive) {
+    PaintSpy spy;
+    bool repainted = false;
+    QColor barEnd;
+    EXPECT_TRUE(OpensTheAboutDialog([&] {
+        QTimer::singleShot(0, Form1, [&] {
+            WaitFor([] { return Fapropos->isActiveWindow(); });
+            Form1->ClientArea()->installEventFilter(&spy);
+            Form1->ClientArea()->update();
+            repainted = WaitFor([&] { return spy.painted; });
+            const QRect bar = Form1->TitleBarRect();
+            barEnd = Form1->grab().toImage().pixelColor(bar.right(), bar.top());
+        });
+        Form1->Bpropos->Click();
+    }));
+    EXPECT_TRUE(repainted);
+    EXPECT_EQ(barEnd, QColor(128, 128, 128));
+}
+
 TEST_F(AboutButtonTest, AltAOpensTheDialogFromAField) {
     ClickInto(Form1->SpinEdit2);
     EXPECT_TRUE(OpensTheAboutDialog([] { Key(Qt::Key_A, Qt::AltModifier); }));
