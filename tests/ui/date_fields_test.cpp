@@ -125,6 +125,30 @@ TEST_F(MainWindowTest, PastingChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(MainWindowTest, TheTextCanBeSelectedCopiedAndCutShortWithDeleteButNotCut) {
+    ShowDate(2000, 10, 21);
+    ClickInto(Form1->SpinEdit1);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_End, Qt::ShiftModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2000");
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "x");
+    EXPECT_EQ(Form1->SpinEdit1->Text(), "2000");
+    EXPECT_EQ(changes, 0);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Form1->SpinEdit1->Text(), "20");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(SelectedDate, DateOf(20, 10, 21));
+    ExpectDiscFollowsTheFields();
+    EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(MainWindowTest, AFieldEmptiedWithDeleteCountsAsItsMinimumAndStaysEmpty) {
     const struct {
         TField field;
