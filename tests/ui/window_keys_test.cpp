@@ -52,6 +52,21 @@ TEST_F(MainWindowTest, TheFocusStartsOnTheAboutButtonAndTabWalksTheFields) {
     EXPECT_EQ(beeps, 0);
 }
 
+TEST_F(MainWindowTest, TheFocusComesBackToItsFieldWhenTheWindowIsActivatedAgain) {
+    ClickInto(Form1->SpinEdit2);
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(WaitFor([] { return !Form1->isActiveWindow(); }));
+    Form1->Activate();
+    ASSERT_TRUE(WaitFor([] { return Form1->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), Form1->SpinEdit2->Field());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "2");
+    ExpectDiscFollowsTheFields();
+}
+
 class AboutButtonTest : public MainWindowTest {
 protected:
     // Runs action; when it opens the About dialog, closes it again from inside its loop once
