@@ -57,7 +57,7 @@ void TButton::PaintCaption(QPainter& painter, const QRect& face) const {
     const QRect textRect = face.translated(shift, shift);
     constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     painter.setFont(Font()->ToQFont());
-    if (!isEnabled()) {
+    if (!DrawsEnabled(*this)) {
         painter.setPen(ToQColor(clBtnHighlight));
         painter.drawText(textRect.translated(1, 1), flags, caption_);
         painter.setPen(ToQColor(clBtnShadow));
