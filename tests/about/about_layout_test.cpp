@@ -153,8 +153,10 @@ TEST_F(AboutTest, LabelsUseTheFormsFontButTheBoldTwoAndTheSmallDate) {
     EXPECT_TRUE(Fapropos->Button1->ParentFont());
 }
 
-// The maker's details are ours to choose; chosen texts must still fit the bands they sit in.
+// The maker's details are ours to choose; chosen texts must still fit the bands they sit in,
+// and texts side by side must read as apart.
 TEST_F(AboutTest, TextsFitTheirBandsAndOverlapNothing) {
+    constexpr int MinimumGap = 8;
     const QRect client = Fapropos->ClientArea()->rect();
     const QList<TLabel*> labels = Fapropos->ClientArea()->findChildren<TLabel*>();
     for (TLabel* label : labels) {
@@ -162,8 +164,9 @@ TEST_F(AboutTest, TextsFitTheirBandsAndOverlapNothing) {
         EXPECT_TRUE(client.contains(label->geometry()));
         EXPECT_FALSE(label->geometry().intersects(Fapropos->Image1->geometry()));
         EXPECT_FALSE(label->geometry().intersects(Fapropos->Button1->geometry()));
+        const QRect withGap = label->geometry().adjusted(-MinimumGap, 0, MinimumGap, 0);
         for (TLabel* other : labels)
-            EXPECT_TRUE(other == label || !label->geometry().intersects(other->geometry())) << other->Name().toStdString();
+            EXPECT_TRUE(other == label || !withGap.intersects(other->geometry())) << other->Name().toStdString();
         for (TBevel* bevel : Fapropos->ClientArea()->findChildren<TBevel*>()) {
             const QRect inside = bevel->geometry().adjusted(1, 1, -1, -1);
             const bool apart = !label->geometry().intersects(bevel->geometry());
