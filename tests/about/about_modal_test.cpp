@@ -101,7 +101,10 @@ TEST_F(AboutTest, WhileUpTheMainWindowRepaintsButTakesNoInput) {
         mainClientWhileUp = GrabbedImage(*Form1->ClientArea());
         TryEverythingOnTheMainWindow();
         unchanged = MainWindowState() == before && Form1->isVisible();
-        dialogStillUp = Fapropos->isVisible() && Fapropos->ModalResult() == mrNone &&
+        // A window system that activates a window on a click into it.
+        Form1->activateWindow();
+        dialogStillUp = WaitFor([] { return Fapropos->isActiveWindow(); }) && Fapropos->isVisible() &&
+                        Fapropos->ModalResult() == mrNone && Fapropos->focusWidget() == Fapropos->Button1 &&
                         QApplication::activePopupWidget() == nullptr;
         QTest::keyClick(DialogWindow(), Qt::Key_Return);
     });
