@@ -63,9 +63,7 @@ protected:
     TModalResult ShowAboutWhile(const std::function<void()>& whileUp) {
         QTimer::singleShot(0, Fapropos, [&whileUp] { RunOnceActive(whileUp); });
         QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, Fapropos, [] { Fapropos->SetModalResult(TimedOut); });
-        guard.start(GuardMilliseconds);
+        StartGuard(guard);
         return Fapropos->ShowModal();
     }
 
@@ -82,9 +80,7 @@ protected:
         });
         opened.start(0);
         QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, Fapropos, [] { Fapropos->SetModalResult(TimedOut); });
-        guard.start(GuardMilliseconds);
+        StartGuard(guard);
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
         return ran;
     }
@@ -100,6 +96,12 @@ protected:
     void DestroyApplication() { application_.reset(); }
 
 private:
+    static void StartGuard(QTimer& guard) {
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, Fapropos, [] { Fapropos->SetModalResult(TimedOut); });
+        guard.start(GuardMilliseconds);
+    }
+
     static void RunOnceActive(const std::function<void()>& whileUp) {
         WaitFor([] { return Fapropos->isActiveWindow(); });
         whileUp();

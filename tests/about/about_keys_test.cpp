@@ -1,5 +1,3 @@
-#include <QMenu>
-
 #include <string>
 #include <vector>
 

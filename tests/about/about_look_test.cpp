@@ -1,4 +1,4 @@
-#include <string>
+#include <algorithm>
 #include <vector>
 
 #include "about_fixture.h"
