@@ -231,7 +231,7 @@ const Setting kAboutSettings[] = {
     {"Label6", "Caption", "www.tavrolex.example"},
     FORM_FONT("Label6", "DEFAULT_CHARSET", "-11", "MS Sans Serif", "[fsBold]"),
     {"Label6", "ParentFont", "False"},
-    {"Label4", "Caption", "contact@tavrolex.example"},
+    {"Label4", "Caption", "jean@tavrolex.example"},
     {"Label7", "Caption", "Jean Tavrolex"},
     {"Label8", "Caption", "12, rue des Lunes"},
     {"Label9", "Caption", "99999 Selenville"},

@@ -57,7 +57,7 @@ void TButton::PaintCaption(QPainter& painter, const QRect& face) const {
     const int shift = pushed_ ? PushedCaptionShift : 0;
     const QRect textRect = face.translated(shift, shift);
     constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (isEnabled()) {
+    if (DrawsEnabled(*this)) {
         DrawText(painter, textRect, flags, caption_, *Font());
         return;
     }

@@ -140,3 +140,7 @@ void TWinControl::SetTabStop(bool tabStop) {
     tabStop_ = tabStop;
     setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
+
+bool DrawsEnabled(const QWidget& control) {
+    return control.isWindow() ? control.isEnabled() : control.isEnabledTo(control.window());
+}

@@ -92,3 +92,7 @@ private:
     int tabOrder_ = -1;
     bool tabStop_ = false;
 };
+
+// Whether a control draws itself enabled: it is, unless it or a parent inside its window is
+// disabled. A window disabled as a whole, as a modal form disables the others, keeps its look.
+bool DrawsEnabled(const QWidget& control);

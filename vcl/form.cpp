@@ -40,6 +40,9 @@ private:
     TForm* form_;
 };
 
+// The form shown modally now, the innermost one when modal forms nest.
+QPointer<TForm> modalForm;
+
 }  // namespace
 
 TForm::TForm(QObject*)
@@ -123,12 +126,15 @@ TModalResult TForm::ShowModal() {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     modalResult_ = mrNone;
     shownModally_ = true;
+    const QPointer<TForm> outerModalForm = modalForm;
+    modalForm = this;
     {
         const TWindowDisabler disabler(this);
         show();
         RunModalLoop();
         hide();
     }
+    modalForm = outerModalForm;
     shownModally_ = false;
     if (!previouslyActive.isNull() && previouslyActive->isVisible()) {
         if (auto* form = qobject_cast<TForm*>(previouslyActive.data()))
@@ -249,7 +255,11 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow() && focusWidget() == nullptr)
+        // The window system may activate a window that a modal form has disabled, on a click
+        // into it: the modal form takes the activation back, as its owner's stand-in.
+        if (isActiveWindow() && !isEnabled() && !modalForm.isNull() && modalForm != this)
+            modalForm->Activate();
+        else if (isActiveWindow() && focusWidget() == nullptr)
             FocusFirstControl();
         InvalidateTitleBar();
     }

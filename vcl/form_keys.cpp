@@ -54,7 +54,7 @@ bool TFormKeys::HandleKey(const QKeyEvent& key) {
         static_cast<TButton*>(form_->focusWidget())->Click();
         return true;
     default:
-        if (modifiers == Qt::AltModifier)
+        if (modifiers == Qt::AltModifier || modifiers == (Qt::AltModifier | Qt::ShiftModifier))
             return ClickAccelerator(key.key());
         if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && takesNoCharacters)
             return ClickAccelerator(key.key());

@@ -1,8 +1,8 @@
 // The keys a form handles for its controls, before the focused control sees them: Tab and
 // Shift+Tab walk the tab order, Alt+F4 closes, Alt+Space opens the system menu, Alt+letter
-// clicks the button with that accelerator, and while a button has the focus (it takes no
-// characters) the bare letter does too and Enter with no modifier clicks it. Every other key
-// goes to the focused control as usual.
+// (with or without Shift) clicks the button with that accelerator, and while a button has the
+// focus (it takes no characters) the bare letter does too and Enter with no modifier clicks
+// it. Every other key goes to the focused control as usual.
 #pragma once
 
 #include <QObject>

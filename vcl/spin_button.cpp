@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "colors.h"
+#include "control.h"
 #include "repeat_timer.h"
 
 namespace {
@@ -100,9 +101,10 @@ void TSpinButton::paintEvent(QPaintEvent*) {
         DrawRaisedFace(painter, box);
     const QPoint shift = down_ ? QPoint(kPressedShift, kPressedShift) : QPoint();
     const QPoint centre = QPoint(box.width() / 2, box.height() / 2) + shift;
-    if (!isEnabled())
+    const bool enabled = DrawsEnabled(*this);
+    if (!enabled)
         DrawArrow(painter, centre + QPoint(1, 1), direction_, ToQColor(clBtnHighlight));
-    DrawArrow(painter, centre, direction_, ToQColor(isEnabled() ? clBlack : clBtnShadow));
+    DrawArrow(painter, centre, direction_, ToQColor(enabled ? clBlack : clBtnShadow));
 }
 
 void TSpinButton::SetDown(bool down) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "colors.h"
+#include "control.h"
 #include "frame_3d.h"
 #include "window_metrics.h"
 
@@ -47,7 +48,7 @@ void TTitleBarButton::paintEvent(QPaintEvent*) {
     painter.fillRect(face, ToQColor(clBtnFace));
     const int shift = sunken_ ? 1 : 0;
     const QPoint glyph((width() - GlyphWidth) / 2 + shift, (height() - GlyphHeight) / 2 + shift);
-    if (isEnabled()) {
+    if (DrawsEnabled(*this)) {
         PaintGlyphShape(painter, kind_, glyph, ToQColor(clBlack));
         return;
     }

@@ -119,7 +119,8 @@ TEST_F(FormKeysTest, AltLetterClicksTheAcceleratorWhateverHasTheFocus) {
     form_->Fields[1]->setFocus();
     Press(Qt::Key_A, Qt::AltModifier);
     Press(Qt::Key_Z, Qt::AltModifier);
-    EXPECT_EQ(form_->Clicks, (std::vector<TButton*>{form_->About, form_->Other}));
+    Press(Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form_->Clicks, (std::vector<TButton*>{form_->About, form_->Other, form_->About}));
     EXPECT_TRUE(form_->Fields[1]->Typed.isEmpty());
     EXPECT_EQ(Focused(), form_->Fields[1]);
 }

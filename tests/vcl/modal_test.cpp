@@ -173,6 +173,26 @@ TEST_F(ModalTest, OtherFormsTakeNoInputWhileUpAndAreActiveAgainAfter) {
     EXPECT_EQ(main_->AboutClicks, 1);
 }
 
+// As a click into a disabled window does under a window system that activates on click.
+TEST_F(ModalTest, TheDialogTakesTheActivationBackFromAFormItDisabled) {
+    bool mainActivated = false;
+    bool dialogActiveAgain = false;
+    ShowDialogWhile([&] {
+        const auto watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dialog_, [&](QWindow* window) {
+            mainActivated = mainActivated || window == main_->windowHandle();
+        });
+        main_->activateWindow();
+        dialogActiveAgain = WaitFor([&] { return mainActivated && dialog_->isActiveWindow(); });
+        QObject::disconnect(watch);
+        QTest::keyClick(dialog_->windowHandle(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(mainActivated);
+    EXPECT_TRUE(dialogActiveAgain);
+    EXPECT_EQ(dialog_->focusWidget(), dialog_->Ok);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_TRUE(WaitFor([this] { return main_->isActiveWindow(); }));
+}
+
 TEST_F(ModalTest, OpensWhereItWasLeft) {
     QPoint firstPosition;
     QPoint draggedTo;
