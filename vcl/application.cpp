@@ -28,7 +28,9 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // The application's name, not a display name: under X11 Qt appends a display name to
+    // every window's title, and the main window's title must stay its caption.
+    QCoreApplication::setApplicationName(title);
 }
 
 void TApplication::AdoptForm(TForm* form) {

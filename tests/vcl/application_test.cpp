@@ -72,6 +72,7 @@ TEST_F(ApplicationTest, LoadedFiresOnCreateOnlyOnce) {
 TEST_F(ApplicationTest, TitleNamesTheApplication) {
     App().SetTitle("pelmira");
     EXPECT_EQ(App().Title(), "pelmira");
+    EXPECT_EQ(QCoreApplication::applicationName(), "pelmira");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
 }
 
