@@ -3,7 +3,8 @@
 # xwd, ImageMagick's convert and compare, setsid and ps.
 #
 # Sourcing this file sets the EXIT trap: whatever was started or made through these functions
-# is ended or removed when the shell exits. Add more work to it with on_exit.
+# is ended or removed when the shell exits, with or without set -e. Add more work to it with
+# on_exit.
 
 session_pids=()
 session_groups=()
@@ -20,15 +21,15 @@ end_session() {
         eval "$command" || true
     done
     for pid in "${session_groups[@]}"; do
-        kill -- "-$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill -- "-$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     for pid in "${session_pids[@]}"; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     for dir in "${session_dirs[@]}"; do
-        rm -rf "$dir"
+        rm -rf "$dir" || true
     done
     return 0
 }
