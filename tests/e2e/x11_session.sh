@@ -45,25 +45,33 @@ make_temp_dir() {
     printf -v "$1" '%s' "$made"
 }
 
-# Starts Xvfb on a display number of its own choosing (so that tests may run side by side) and
-# exports DISPLAY. Also gives the programs started later a private, empty XDG_RUNTIME_DIR and
-# takes away any setting that would send Qt elsewhere than this display.
+# Starts Xvfb and exports DISPLAY. Display numbers are tried from a random one on, so that
+# sessions side by side rarely meet, and never take over the number of a server that is still
+# going away. Also gives the programs started later a private, empty XDG_RUNTIME_DIR and takes
+# away any setting that would send Qt elsewhere than this display.
 start_virtual_display() {
-    local work number=""
+    local work number first=$((200 + RANDOM % 700)) server
     make_temp_dir work || return 1
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    session_pids+=($!)
-    for _ in $(seq 1 300); do
-        number=$(head -n 1 "$work/display" 2>/dev/null)
-        [ -n "$number" ] && break
-        sleep 0.1
+    for number in $(seq "$first" $((first + 50))); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+        : >"$work/display"
+        Xvfb ":$number" -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+        server=$!
+        # The server writes its number once it takes connections, or exits when it cannot.
+        wait_until 30 eval "[ -s '$work/display' ] || ! process_running $server"
+        if [ -s "$work/display" ] && process_running "$server"; then
+            session_pids+=("$server")
+            export DISPLAY=":$number"
+            unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+            make_temp_dir XDG_RUNTIME_DIR || return 1
+            export XDG_RUNTIME_DIR
+            wait_until 30 xdotool getmouselocation && return 0
+        fi
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
     done
-    [ -n "$number" ] || { echo "no virtual display could be started" >&2; return 1; }
-    export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-    make_temp_dir XDG_RUNTIME_DIR || return 1
-    export XDG_RUNTIME_DIR
-    wait_until 30 xdotool getmouselocation || { echo "display $DISPLAY does not answer" >&2; return 1; }
+    echo "no virtual display could be started" >&2
+    return 1
 }
 
 # Runs a command in the background in a process group of its own, ended with the session
@@ -116,7 +124,7 @@ wait_for_exit() {
 # Prints the id of the first visible window whose title is exactly this one, waiting up to 30
 # seconds.
 wait_for_window() {
-    local title=$1 id candidate deadline=$((SECONDS + 30))
+    local title=$1 id="" candidate deadline=$((SECONDS + 30))
     while [ "$SECONDS" -lt "$deadline" ]; do
         for candidate in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
             [ "$(window_title "$candidate")" = "$title" ] && id=$candidate && break 2
