@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include "font.h"
 #include "form.h"
 
 TApplication* Application = nullptr;
@@ -15,6 +16,9 @@ TApplication::TApplication(const char* programName) : programName_(programName) 
         ownApplication_ = std::make_unique<QApplication>(argc_, argv_);
     // Closing a window hides it; only the main form's closing ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Controls are drawn in the layer's default font; making it Qt's as well spares loading a
+    // second face that a Qt widget would lay out its first text in before it gets its own.
+    QApplication::setFont(TFont().ToQFont());
     qApp->installEventFilter(this);
     RegisterStandardComponents();
     Application = this;
@@ -28,7 +32,9 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // The application's name, not a display name: under X11 Qt appends a display name to
+    // every window's title, and the main window's title must stay its caption.
+    QCoreApplication::setApplicationName(title);
 }
 
 void TApplication::AdoptForm(TForm* form) {

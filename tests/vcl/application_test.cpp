@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "font.h"
 #include "form.h"
 #include "window_testing.h"
 
@@ -72,7 +73,15 @@ TEST_F(ApplicationTest, LoadedFiresOnCreateOnlyOnce) {
 TEST_F(ApplicationTest, TitleNamesTheApplication) {
     App().SetTitle("pelmira");
     EXPECT_EQ(App().Title(), "pelmira");
+    EXPECT_EQ(QCoreApplication::applicationName(), "pelmira");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
+}
+
+TEST_F(ApplicationTest, QtWidgetsStartInTheLayersDefaultFont) {
+    const QFont expected = TFont().ToQFont();
+    EXPECT_EQ(QApplication::font().families(), expected.families());
+    EXPECT_EQ(QApplication::font().pixelSize(), expected.pixelSize());
+    EXPECT_EQ(QWidget().font().families(), expected.families());
 }
 
 TEST_F(ApplicationTest, GlobalPointsAtTheLivingApplicationObject) {

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Times the program's start-up beside the smallest Qt Widgets window program: each is run as a
+# whole process until its first painted frame, N times in turn on one virtual X display, and
+# the median wall time and the median peak resident memory of each are printed, with ratios.
+# Usage: bench/startup.sh [N] [BUILD_DIR]   (defaults: 20, build/release)
+set -euo pipefail
+runs=${1:-20}
+build=${2:-build/release}
+cd "$(dirname "$0")/.."
+source tests/e2e/x11_session.sh
+
+programs=(minimal-window pelmira-startup)
+for program in "${programs[@]}"; do
+    [ -x "$build/bench/$program" ] || { echo "$build/bench/$program is not built" >&2; exit 1; }
+done
+make_temp_dir work
+start_virtual_display
+
+# Runs one program once; appends "wall_ms peak_rss_kB" to its file of results.
+run_once() {
+    local program=$1 start end rss
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/rss" "$build/bench/$program"
+    end=$(date +%s%N)
+    rss=$(tail -n 1 "$work/rss")
+    echo "$(((end - start) / 1000)) $rss" >>"$work/$program"
+}
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+for program in "${programs[@]}"; do
+    run_once "$program"   # a first run to warm the caches, not counted
+    : >"$work/$program"
+done
+for _ in $(seq 1 "$runs"); do
+    for program in "${programs[@]}"; do
+        run_once "$program"
+    done
+done
+
+declare -A wall rss
+printf '%-16s %14s %18s\n' program "wall ms" "peak RSS kB"
+for program in "${programs[@]}"; do
+    wall[$program]=$(cut -d ' ' -f 1 "$work/$program" | median)
+    rss[$program]=$(cut -d ' ' -f 2 "$work/$program" | median)
+    awk -v p="$program" -v w="${wall[$program]}" -v r="${rss[$program]}" \
+        'BEGIN { printf "%-16s %14.1f %18d\n", p, w / 1000, r }'
+done
+awk -v w1="${wall[minimal-window]}" -v w2="${wall[pelmira-startup]}" \
+    -v r1="${rss[minimal-window]}" -v r2="${rss[pelmira-startup]}" \
+    'BEGIN { printf "%-16s %14.2f %18.2f\n", "ratio", w2 / w1, r2 / r1 }'
+echo "($runs runs each, medians, on a virtual X display)"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real program writes nothing: used and closed with a fresh empty home, configuration,
+# cache and data directory and working directory, it leaves all of them empty.
+# Usage: leaves_no_trace.sh PELMIRA SHADOW_LEFT
+set -uo pipefail
+pelmira=$(realpath "$1") shadow_left=$(realpath "$2")
+here=$(realpath "$(dirname "$0")")
+source "$here/x11_session.sh"
+source "$here/pelmira.sh"
+
+start_virtual_display || fail "no display"
+for name in HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME; do
+    make_temp_dir "$name" || fail "no temporary directory"
+    export "${name?}"
+done
+make_temp_dir workdir || fail "no temporary directory"
+
+cd "$workdir" || fail "no working directory"
+start_pelmira "$pelmira"
+main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
+xdotool key Tab Up
+wait_for_shadow_at "$("$shadow_left" 2001 1 21)" || fail "the key did not change the date"
+xdotool key shift+Tab Return
+wait_for_focused_window "$about_title" >/dev/null || fail "no About dialog"
+xdotool key Return
+wait_until 30 no_window_titled "$about_title" || fail "the About dialog does not close"
+wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
+xdotool key alt+F4
+wait_for_exit "$program_pid" 30
+status=$?
+[ "$status" -eq 0 ] || fail "Alt+F4 ended the program with status $status"
+cd / || fail "cannot leave the working directory"
+
+for dir in "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$workdir"; do
+    left=$(find "$dir" -mindepth 1)
+    [ -z "$left" ] || fail "the program left files behind: $left"
+done
+echo "writes nothing: home, configuration, cache, data and working directories stay empty"

@@ -1,0 +1,64 @@
+# What the tests know of the program's windows on screen, and the checks built on it. Sourced
+# after x11_session.sh.
+
+fixed_date='2000-01-21 12:00:00'
+main_title="Tavrolex Pelmira version 1.0"
+main_geometry="200 108 359 141"   # client 353 x 116 in a 3-pixel frame under a 19-pixel title bar
+client_left=203                   # the main window's client origin on the screen
+client_top=130
+about_title="A propos de Pelmira"
+disc_row=55                       # a row through the middle of both discs, in the client area
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the program on the fixed date, with any extra arguments given.
+start_pelmira() {
+    start_program faketime "$fixed_date" "$@"
+}
+
+# Waits for the window with this exact title to be shown and to have the keyboard focus.
+wait_for_focused_window() {
+    local id
+    id=$(wait_for_window "$1") || return 1
+    wait_until 30 test "$(xdotool getwindowfocus 2>/dev/null)" = "$id" \
+        || { echo "window '$1' never got the keyboard focus" >&2; return 1; }
+    echo "$id"
+}
+
+# The colour the moon drawing shows at client x on the disc row when the shadow's left edge
+# is at left: the black disc, the white one (its outline columns are black), or the face.
+expected_on_disc_row() {
+    local x=$1 left=$2
+    if [ "$x" -ge "$left" ] && [ "$x" -le $((left + 49)) ]; then echo 0,0,0
+    elif [ "$x" -eq 70 ] || [ "$x" -eq 119 ]; then echo 0,0,0
+    elif [ "$x" -gt 70 ] && [ "$x" -lt 119 ]; then echo 255,255,255
+    else echo 192,192,192
+    fi
+}
+
+# Succeeds when a screenshot shows the shadow's left edge at this client x: a few columns on
+# each side of both of its edges and through the middle of the drawing.
+shadow_stands_at() {
+    local shot=$1 left=$2 x expected actual
+    for x in $((left - 3)) $((left + 2)) $((left + 25)) $((left + 46)) $((left + 53)) 40 95 145; do
+        [ "$x" -ge 18 ] && [ "$x" -le 166 ] || continue
+        expected=$(expected_on_disc_row "$x" "$left")
+        actual=$(pixel_at "$shot" $((client_left + x)) $((client_top + disc_row)))
+        if [ "$actual" != "$expected" ]; then
+            echo "client ($x, $disc_row) is $actual, not $expected, for a shadow at $left" >&2
+            return 1
+        fi
+    done
+}
+
+# Waits up to 30 seconds for the screen to show the shadow at this client x.
+wait_for_shadow_at() {
+    local left=$1 shot
+    make_temp_dir shot || return 1
+    wait_until 30 eval "take_screenshot '$shot/screen.png' && shadow_stands_at '$shot/screen.png' $left" && return 0
+    take_screenshot "$shot/screen.png"
+    shadow_stands_at "$shot/screen.png" "$left"
+}
