@@ -266,9 +266,12 @@ void TForm::changeEvent(QEvent* event) {
     TWinControl::changeEvent(event);
 }
 
+// A disabled form, one under a modal form, refuses the window system's close request as it
+// refuses every other input.
 void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Close();
+    if (isEnabled())
+        Close();
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {

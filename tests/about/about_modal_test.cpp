@@ -81,6 +81,7 @@ void TryEverythingOnTheMainWindow() {
     QTest::mousePress(main, Qt::LeftButton, {}, grip);
     QTest::mouseMove(main, grip + QPoint(40, 40));
     QTest::mouseRelease(main, Qt::LeftButton, {}, grip + QPoint(40, 40));
+    Form1->close();  // the window system's close request, as a window manager's close box sends
     QCoreApplication::processEvents();
 }
 
