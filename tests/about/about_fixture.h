@@ -17,18 +17,10 @@
 #include <functional>
 #include <memory>
 
-#include "application.h"
-#include "beep.h"
-#include "date.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "running_program.h"
 
 constexpr TModalResult TimedOut = 99;
 constexpr int GuardMilliseconds = 5000;
-
-inline bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 3000);
-}
 
 inline QImage GrabbedImage(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -37,27 +29,11 @@ inline QImage GrabbedImage(QWidget& widget) {
 class AboutTest : public testing::Test {
 protected:
     void SetUp() override {
-        SetClock([] { return QDate(2026, 12, 15); });
-        SetBeepSound([this] { ++beeps_; });
-        application_ = std::make_unique<TApplication>("pelmira");
-        Application->Initialize();
-        Application->SetTitle(QStringLiteral("pelmira"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Fapropos);
-        Form1->show();
-        ASSERT_TRUE(WaitFor([] { return Form1->isActiveWindow(); }));
+        program_ = std::make_unique<TRunningProgram>(QDate(2026, 12, 15));
+        ASSERT_TRUE(program_->Started());
     }
 
-    void TearDown() override {
-        for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr; popup = QApplication::activePopupWidget())
-            popup->close();
-        application_.reset();
-        Form1 = nullptr;
-        Fapropos = nullptr;
-        SelectedDate = {};
-        SetBeepSound({});
-        SetClock({});
-    }
+    void TearDown() override { program_.reset(); }
 
     // ShowModal's result, whileUp having run inside the modal loop once the dialog was active.
     TModalResult ShowAboutWhile(const std::function<void()>& whileUp) {
@@ -91,9 +67,9 @@ protected:
     // The centre of a control in its window's coordinates, where window-level events land.
     static QPoint CentreInWindow(const QWidget& control) { return control.mapTo(control.window(), control.rect().center()); }
 
-    int Beeps() const { return beeps_; }
-    TApplication& App() { return *application_; }
-    void DestroyApplication() { application_.reset(); }
+    int Beeps() const { return program_->Beeps(); }
+    TApplication& App() { return program_->App(); }
+    void DestroyApplication() { program_->DestroyApplication(); }
 
 private:
     static void StartGuard(QTimer& guard) {
@@ -107,6 +83,5 @@ private:
         whileUp();
     }
 
-    std::unique_ptr<TApplication> application_;
-    int beeps_ = 0;
+    std::unique_ptr<TRunningProgram> program_;
 };

@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, StepsStopAtTheBoundsAndWrapTheYearIntoSixteenBits) {
             EXPECT_EQ(SelectedDate, c.selected);
             EXPECT_EQ(changes, moves ? 1 : 0);
             EXPECT_EQ(Form1->Shape2->Left(), moves ? ShadowLeftFor(c.selected) : leftBefore);
-            EXPECT_EQ(beeps, 0);
+            EXPECT_EQ(Beeps(), 0);
         }
     }
 }
@@ -98,10 +98,10 @@ TEST_F(MainWindowTest, TypingBeepsAndChangesNothing) {
         ClickInto(FieldOf(field));
         for (const Qt::Key key : refused) {
             SCOPED_TRACE(key);
-            const int beepsBefore = beeps;
+            const int beepsBefore = Beeps();
             QTest::keyClick(Form1->windowHandle(), Qt::Key_End);
             Key(key);
-            EXPECT_EQ(beeps, beepsBefore + 1);
+            EXPECT_EQ(Beeps(), beepsBefore + 1);
         }
         EXPECT_EQ(FieldOf(field)->Text(), texts[static_cast<int>(field)]);
     }
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, TheTextCanBeSelectedCopiedAndCutShortWithDeleteButNotCut)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(SelectedDate, DateOf(20, 10, 21));
     ExpectDiscFollowsTheFields();
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(MainWindowTest, AFieldEmptiedWithDeleteCountsAsItsMinimumAndStaysEmpty) {
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, AFieldEmptiedWithDeleteCountsAsItsMinimumAndStaysEmpty) {
         EXPECT_FALSE(field->Field()->hasFocus());
         EXPECT_EQ(field->Text(), "");
         EXPECT_EQ(changes, length);
-        EXPECT_EQ(beeps, 0);
+        EXPECT_EQ(Beeps(), 0);
     }
 }
 

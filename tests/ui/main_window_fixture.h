@@ -15,22 +15,13 @@
 #include <memory>
 #include <ostream>
 
-#include "application.h"
-#include "beep.h"
-#include "date.h"
 #include "moon_phase.h"
+#include "running_program.h"
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "spin_edit_field.h"
-#include "unit1.h"
-#include "unit2.h"
 
 inline const QDate kToday(2000, 1, 21);
-
-// Runs the event loop until condition holds; false when it does not within a generous bound.
-inline bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 3000);
-}
 
 inline TDateParts DateOf(int year, int month, int day) {
     return {static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year)};
@@ -60,45 +51,30 @@ protected:
 
     // The start-up of the program's entry, up to the showing that Run does.
     void Start(const QDate& today) {
-        SetClock([today] { return today; });
-        SetBeepSound([this] { ++beeps; });
-        application_ = std::make_unique<TApplication>("pelmira");
-        Application->Initialize();
-        Application->SetTitle(QStringLiteral("pelmira"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Fapropos);
+        program_ = std::make_unique<TRunningProgram>(today);
+        ASSERT_TRUE(program_->Started());
         for (TSpinEdit* field : DateFields())
             QObject::connect(field, &TSpinEdit::OnChange, field, [this](QObject* sender) {
                 ++changes;
                 finished.append(sender);
             });
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        ASSERT_TRUE(WaitFor([] { return Form1->isActiveWindow(); }));
     }
 
     void Stop() {
-        for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr; popup = QApplication::activePopupWidget())
-            popup->close();
-        application_.reset();
-        Form1 = nullptr;
-        Fapropos = nullptr;
-        SelectedDate = {};
-        SetClock({});
-        SetBeepSound({});
-        beeps = 0;
+        program_.reset();
         changes = 0;
         finished.clear();
     }
 
-    TApplication& App() { return *application_; }
+    TApplication& App() { return program_->App(); }
+    int Beeps() const { return program_->Beeps(); }
 
     // Puts a date in the fields as the program would, then starts the counts afresh.
     void ShowDate(int year, int month, int day) {
         Form1->SpinEdit1->SetValue(year);
         Form1->SpinEdit2->SetValue(month);
         Form1->SpinEdit3->SetValue(day);
-        beeps = 0;
+        program_->ResetBeeps();
         changes = 0;
         finished.clear();
     }
@@ -122,11 +98,10 @@ protected:
         EXPECT_EQ(Form1->Shape2->Left(), ShadowLeftFor(SelectedDate));
     }
 
-    int beeps = 0;
     // Runs of the change handler, counted as each one returns, and the fields they ran for.
     int changes = 0;
     QList<QObject*> finished;
 
 private:
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<TRunningProgram> program_;
 };

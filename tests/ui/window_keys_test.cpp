@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, TheFocusStartsOnTheAboutButtonAndTabWalksTheFields) {
         EXPECT_EQ(QApplication::focusWidget(), forward[(i + forward.size()) % forward.size()]);
     }
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(MainWindowTest, TheFocusComesBackToItsFieldWhenTheWindowIsActivatedAgain) {
@@ -162,14 +162,14 @@ TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowStillRepaintsAndShowsInac
 TEST_F(AboutButtonTest, AltAOpensTheDialogFromAField) {
     ClickInto(Form1->SpinEdit2);
     EXPECT_TRUE(OpensTheAboutDialog([] { Key(Qt::Key_A, Qt::AltModifier); }));
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(AboutButtonTest, KeysOnAFieldDoNotOpenTheDialog) {
     ClickInto(Form1->SpinEdit2);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
         EXPECT_FALSE(OpensTheAboutDialog([key] { Key(key); })) << key;
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(Beeps(), 3);
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingTheMainWindowEndsTheProgram) {
