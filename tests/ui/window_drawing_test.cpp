@@ -11,6 +11,7 @@
 
 #include "colors.h"
 #include "main_window_fixture.h"
+#include "paint_recorder.h"
 #include "window_metrics.h"
 
 namespace {
@@ -207,17 +208,6 @@ TEST_F(WindowDrawingTest, ANarrowTitleBarDropsTheCompanyFirstThenTheProductName)
     }
     EXPECT_EQ(counts.mid(0, 3), (QList<qsizetype>{3, 2, 1}));
 }
-
-// Records the regions its object is asked to repaint.
-class PaintRecorder : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion painted;
-};
 
 TEST_F(WindowDrawingTest, AChangeOfDateRepaintsOnlyTheShadowsOldAndNewPlaces) {
     const std::vector<std::pair<std::string, std::function<void()>>> ways = {

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QTest>
 
+#include "paint_recorder.h"
 #include "paint_surface.h"
 #include "shape.h"
 
@@ -170,17 +171,6 @@ TEST(ShapeShadow, CoversTheMoonByItsPosition) {
         }
     }
 }
-
-// Records the regions its object is asked to repaint.
-class PaintRecorder : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion painted;
-};
 
 TEST(ShapeMove, RepaintsExactlyTheOldAndNewPlaces) {
     auto surface = MakeSurface({353, 116}, kFace);
