@@ -2,15 +2,12 @@
 // to quit after its first frame: timed as a whole process beside minimal-window.
 #include "application.h"
 #include "quit_after_first_paint.h"
+#include "start_up.h"
 #include "unit1.h"
-#include "unit2.h"
 
 int main() {
     TApplication application("pelmira");
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("pelmira"));
-    Application->CreateForm(Form1);
-    Application->CreateForm(Fapropos);
+    StartUp();
     // The program's loop is the application object's, which ends when it is told to terminate.
     QuitAfterFirstPaint quit([] { Application->Terminate(); });
     Form1->installEventFilter(&quit);

@@ -16,6 +16,7 @@
 #include "application.h"
 #include "beep.h"
 #include "date.h"
+#include "start_up.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -31,10 +32,7 @@ public:
         SetClock([today] { return today; });
         SetBeepSound([this] { ++beeps_; });
         application_ = std::make_unique<TApplication>("pelmira");
-        Application->Initialize();
-        Application->SetTitle(QStringLiteral("pelmira"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(Fapropos);
+        StartUp();
         Form1->show();
         started_ = QTest::qWaitForWindowExposed(Form1) && WaitFor([] { return Form1->isActiveWindow(); });
     }
