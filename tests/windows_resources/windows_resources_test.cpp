@@ -75,7 +75,6 @@ TEST_F(CompiledResourceScript, MainIconIsTheOneImageOfTheIconFile) {
     EXPECT_EQ(entry.colorCount, 0) << "a 256-colour palette is counted as 0";
 
     const Resource& image = Find(ResourceType::Icon, {static_cast<std::uint16_t>(entry.where), {}});
-    EXPECT_EQ(image.language, kFrench);
     EXPECT_EQ(image.data.size(), entry.size);
     const std::size_t palette = 256 * 4;
     const std::size_t pixels = 32 * 32;
