@@ -22,4 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # installed, "Arial" and every fallback with Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation")
 
+# A source archive (`cpack --config CPackSourceConfig.cmake`) holds the tracked sources only.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/")
+
 include(CPack)
