@@ -1,24 +1,46 @@
 # Installs the build into PREFIX and checks that the desktop finds the program's entry, its
-# catalogue entry and its icons where it looks for them, and the program itself once it is built.
-set(expected
-    share/applications/pelmira.desktop
-    share/metainfo/example.tavrolex.pelmira.metainfo.xml
-    share/icons/hicolor/32x32/apps/pelmira.png
-    share/icons/hicolor/48x48/apps/pelmira.png
-    share/icons/hicolor/64x64/apps/pelmira.png
-    share/icons/hicolor/128x128/apps/pelmira.png)
+# catalogue entry and its icons where it looks for them, and the program itself once it is
+# built; then that the installed entry and catalogue entry pass their validators, and that
+# the entry starts a program and names an icon that are installed.
+set(desktop_entry share/applications/pelmira.desktop)
+set(metainfo share/metainfo/example.tavrolex.pelmira.metainfo.xml)
+set(expected ${desktop_entry} ${metainfo})
+foreach(size 32 48 64 128)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pelmira.png)
+endforeach()
 if(WITH_PROGRAM)
   list(APPEND expected bin/pelmira)
 endif()
 
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGV} failed (${result}):\n${output}")
+  endif()
+endfunction()
+
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "installing failed: ${result}")
-endif()
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+
+run(${DESKTOP_FILE_VALIDATE} ${PREFIX}/${desktop_entry})
+run(${APPSTREAMCLI} validate --no-net ${PREFIX}/${metainfo})
+
+file(STRINGS ${PREFIX}/${desktop_entry} exec REGEX "^Exec=")
+file(STRINGS ${PREFIX}/${desktop_entry} icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+if(WITH_PROGRAM AND NOT EXISTS ${PREFIX}/bin/${exec})
+  message(FATAL_ERROR "the desktop entry starts '${exec}', which is not installed in bin/")
+endif()
+if(NOT EXISTS ${PREFIX}/share/icons/hicolor/48x48/apps/${icon}.png)
+  message(FATAL_ERROR "the desktop entry names the icon '${icon}', which is not installed")
+endif()
+file(STRINGS ${PREFIX}/${metainfo} launchable REGEX "<launchable type=\"desktop-id\">")
+if(NOT launchable MATCHES ">pelmira.desktop<")
+  message(FATAL_ERROR "the catalogue entry does not launch the installed desktop entry: ${launchable}")
+endif()
