@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
 #include "colors.h"
 #include "text_drawing.h"
 
@@ -20,6 +21,11 @@ void TGroupBox::SetCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    AccessibleNameChanged(*this);
+}
+
+QString TGroupBox::AccessibleCaption() const {
+    return ShownCaption(caption_);
 }
 
 // The etched frame is a shadow rectangle with a highlight one a pixel to the lower right;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "accessibility.h"
 #include "colors.h"
 #include "spin_button.h"
 #include "spin_edit_field.h"
@@ -75,6 +76,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(downButton_, &TSpinButton::Step, this, [this] { StepBy(-1); });
     FontChanged();
     resize(kDefaultWidth, kDefaultHeight);
+    AccessibleNameChanged(*this);
 }
 
 int TSpinEdit::Value() const {

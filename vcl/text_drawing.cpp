@@ -178,6 +178,10 @@ QString ElidedText(const QString& text, const TFont& font, int width) {
     return kEllipsis;
 }
 
+QString ShownCaption(const QString& caption) {
+    return Shown(caption, Qt::TextShowMnemonic).characters;
+}
+
 QChar Accelerator(const QString& caption) {
     const ShownText shown = Shown(caption, Qt::TextShowMnemonic);
     return shown.accelerator < 0 ? QChar() : shown.characters[shown.accelerator];

@@ -26,6 +26,10 @@ QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
 // text as it fits in width: whole, or as long a start of it as fits followed by "...".
 QString ElidedText(const QString& text, const TFont& font, int width);
 
+// A caption as a control that marks its accelerator shows it: each lone '&' left out, "&&" as
+// one '&'.
+QString ShownCaption(const QString& caption);
+
 // The accelerator a caption declares with '&' (the character after a single '&'), or a null
 // character.
 QChar Accelerator(const QString& caption);
