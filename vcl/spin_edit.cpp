@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 #include "colors.h"
+#include "frame_3d.h"
 #include "spin_button.h"
 #include "spin_edit_field.h"
 
@@ -44,16 +45,8 @@ int SaturatedToInt(qint64 value) {
 }
 
 void DrawSunkenBorder(QPainter& painter, const QRect& box) {
-    const auto drawEdge = [&painter](const QRect& r, TColor topLeft, TColor bottomRight) {
-        painter.setPen(ToQColor(topLeft));
-        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        painter.setPen(ToQColor(bottomRight));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    drawEdge(box, clBtnShadow, clBtnHighlight);
-    drawEdge(box.adjusted(1, 1, -1, -1), cl3DDkShadow, clBtnFace);
+    DrawEdgeRing(painter, box, clBtnShadow, clBtnHighlight);
+    DrawEdgeRing(painter, box.adjusted(1, 1, -1, -1), cl3DDkShadow, clBtnFace);
 }
 
 }  // namespace

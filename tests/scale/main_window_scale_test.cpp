@@ -88,6 +88,31 @@ TEST_F(MainWindowScaleTest, TheButtonsEdgesAreBlocksOfTheirColours) {
         EXPECT_EQ(BlockMismatches(device, layout, InWindow(*titleButton)), "");
 }
 
+// Inside the border the field's number is drawn by Qt's own line edit.
+TEST_F(MainWindowScaleTest, TheDateFieldsBordersAndArrowsAreBlocksOfTheirColours) {
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    for (TSpinEdit* spinEdit : {Form1->SpinEdit1, Form1->SpinEdit2, Form1->SpinEdit3}) {
+        const std::string name = spinEdit->objectName().toStdString();
+        EXPECT_EQ(BlockMismatches(device, layout, InWindow(*spinEdit->UpButton())), "") << name;
+        EXPECT_EQ(BlockMismatches(device, layout, InWindow(*spinEdit->DownButton())), "") << name;
+        const QRect edit = InWindow(*spinEdit);
+        const QRect field = InWindow(*spinEdit->Field());
+        EXPECT_EQ(BlockMismatches(device, layout, QRect(edit.topLeft(), QPoint(edit.right(), field.top() - 1))), "") << name;
+        EXPECT_EQ(BlockMismatches(device, layout, QRect(QPoint(edit.left(), field.bottom() + 1), edit.bottomRight())), "") << name;
+        EXPECT_EQ(BlockMismatches(device, layout, QRect(edit.topLeft(), QPoint(field.left() - 1, edit.bottom()))), "") << name;
+    }
+}
+
+TEST_F(MainWindowScaleTest, AHeldArrowIsABlockOfItsColoursToo) {
+    TSpinButton* const arrow = Form1->SpinEdit2->UpButton();
+    QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    QTest::mouseRelease(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_EQ(BlockMismatches(device, layout, InWindow(*arrow)), "");
+}
+
 // The small icon is drawn from its 32 x 32 picture, one picture pixel to a device pixel, over
 // the gradient where the picture is transparent.
 TEST_F(MainWindowScaleTest, TheSmallIconShowsItsPictureCrisply) {
