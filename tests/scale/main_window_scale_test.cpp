@@ -104,6 +104,29 @@ TEST_F(MainWindowScaleTest, TheDateFieldsBordersAndArrowsAreBlocksOfTheirColours
     }
 }
 
+// The frames' captions are text; below them the frame runs clear of it.
+TEST_F(MainWindowScaleTest, TheDateFramesAreBlocksOfTheirColours) {
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    for (TSpinEdit* spinEdit : {Form1->SpinEdit1, Form1->SpinEdit2, Form1->SpinEdit3}) {
+        const QRect box = InWindow(*spinEdit->parentWidget());
+        const QRect edit = InWindow(*spinEdit);
+        const QRect belowCaption(QPoint(box.left(), box.top() + 13), box.bottomRight());
+        for (const QRect& around : {QRect(belowCaption.topLeft(), QPoint(box.right(), edit.top() - 1)),
+                                    QRect(QPoint(box.left(), edit.bottom() + 1), box.bottomRight()),
+                                    QRect(belowCaption.topLeft(), QPoint(edit.left() - 1, box.bottom())),
+                                    QRect(QPoint(edit.right() + 1, belowCaption.top()), box.bottomRight())})
+            EXPECT_EQ(BlockMismatches(device, layout, around), "") << spinEdit->parentWidget()->objectName().toStdString();
+        // The frame's left side: shadow then highlight, two device pixels each.
+        const int y = (box.top() + 30) * kScale;
+        const int x = box.left() * kScale;
+        EXPECT_EQ(device.pixel(x, y), Rgb(clBtnShadow));
+        EXPECT_EQ(device.pixel(x + 1, y), Rgb(clBtnShadow));
+        EXPECT_EQ(device.pixel(x + 2, y), Rgb(clBtnHighlight));
+        EXPECT_EQ(device.pixel(x + 3, y), Rgb(clBtnHighlight));
+    }
+}
+
 TEST_F(MainWindowScaleTest, AHeldArrowIsABlockOfItsColoursToo) {
     TSpinButton* const arrow = Form1->SpinEdit2->UpButton();
     QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
