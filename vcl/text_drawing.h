@@ -2,7 +2,8 @@
 // draws. One line of text in a control's font; a bitmap face, which Qt draws neither bold nor
 // slanted, is made bold by drawing each glyph twice one pixel apart (advancing one pixel more)
 // and italic by shifting its rows to the right, a pixel more every four rows up from the
-// baseline.
+// baseline. On a denser screen a bitmap face's text is drawn at the layout's pixels, each of
+// them then a block of device pixels.
 #pragma once
 
 #include <QChar>

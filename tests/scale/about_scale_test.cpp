@@ -47,6 +47,19 @@ TEST_F(AboutScaleTest, ThePictureIsABlockOfOneColourForEachOfItsPixels) {
     }
 }
 
+// The dialog's face is a bitmap face: its text keeps the pixels it has on an ordinary screen.
+// The date's Arial is scalable and drawn at the device's pixels, without antialiasing.
+TEST_F(AboutScaleTest, TheLabelsAreTheirUsualTextInBlocks) {
+    GrabTheDialog();
+    for (TLabel* label : Fapropos->findChildren<TLabel*>()) {
+        if (label == Fapropos->Label12)
+            continue;
+        EXPECT_EQ(BlockMismatches(device_, layout_, InWindow(*label)), "") << label->objectName().toStdString();
+    }
+    EXPECT_EQ(BlockMismatches(device_, layout_, InWindow(*Fapropos->Button1)), "");
+    EXPECT_EQ(ColoursIn(device_, Scaled(InWindow(*Fapropos->Label12))), (std::set<QRgb>{Rgb(clWindowText), Rgb(clBtnFace)}));
+}
+
 TEST_F(AboutScaleTest, TheFramesAndRulesAreBlocksOfTheirColours) {
     GrabTheDialog();
     for (TBevel* bevel : {Fapropos->Bevel1, Fapropos->Bevel2, Fapropos->Bevel3, Fapropos->Bevel4}) {

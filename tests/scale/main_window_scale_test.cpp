@@ -136,6 +136,24 @@ TEST_F(MainWindowScaleTest, AHeldArrowIsABlockOfItsColoursToo) {
     EXPECT_EQ(BlockMismatches(device, layout, InWindow(*arrow)), "");
 }
 
+// Everything but the small icon, which is drawn from its larger picture.
+TEST_F(MainWindowScaleTest, TheTitleBarsTextsAreTheirUsualTextInBlocks) {
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    const int afterIcon = kTitleBar.left() + 2 + SmallIconSize;
+    EXPECT_EQ(BlockMismatches(device, layout, QRect(QPoint(afterIcon, kTitleBar.top()), kTitleBar.bottomRight())), "");
+}
+
+TEST_F(MainWindowScaleTest, TheCaptionsOfTheButtonAndTheFramesAreTheirUsualTextInBlocks) {
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    EXPECT_EQ(BlockMismatches(device, layout, InWindow(*Form1->Bpropos)), "");
+    for (QWidget* box : {Form1->GroupBox1, Form1->GroupBox2, Form1->GroupBox3}) {
+        const QRect frame = InWindow(*box);
+        EXPECT_EQ(BlockMismatches(device, layout, QRect(frame.left(), frame.top(), frame.width(), 13)), "") << box->objectName().toStdString();
+    }
+}
+
 // The small icon is drawn from its 32 x 32 picture, one picture pixel to a device pixel, over
 // the gradient where the picture is transparent.
 TEST_F(MainWindowScaleTest, TheSmallIconShowsItsPictureCrisply) {
