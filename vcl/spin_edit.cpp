@@ -12,6 +12,7 @@
 #include "frame_3d.h"
 #include "spin_button.h"
 #include "spin_edit_field.h"
+#include "text_drawing.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ QString TSpinEdit::Text() const {
 }
 
 void TSpinEdit::FontChanged() {
-    field_->setFont(Font()->ToQFont());
+    field_->setFont(FontForDensity(Font()->ToQFont(), field_->devicePixelRatio()));
     QPalette palette = field_->palette();
     // The field shows the control's own background, painted with Color.
     palette.setColor(QPalette::Base, Qt::transparent);

@@ -198,6 +198,20 @@ QChar Accelerator(const QString& caption) {
     return shown.accelerator < 0 ? QChar() : shown.characters[shown.accelerator];
 }
 
+QFont FontForDensity(const QFont& font, qreal devicePixelRatio) {
+    if (devicePixelRatio == 1)
+        return font;
+    QStringList scalable;
+    for (const QString& family : font.families())
+        if (QFontDatabase::isSmoothlyScalable(family))
+            scalable << family;
+    if (scalable.isEmpty())
+        return font;
+    QFont dense = font;
+    dense.setFamilies(scalable);
+    return dense;
+}
+
 const TFont& CaptionFont() {
     static TFont font;
     static const bool styled = [] {

@@ -13,6 +13,7 @@
 
 #include "font.h"
 
+class QFont;
 class QPainter;
 
 // Draws text in font's colour within rect (clipped to it), placed by the alignment flags:
@@ -34,6 +35,11 @@ QString ShownCaption(const QString& caption);
 // The accelerator a caption declares with '&' (the character after a single '&'), or a null
 // character.
 QChar Accelerator(const QString& caption);
+
+// The font a Qt widget of the layer draws its text in on a screen of the given density: font
+// itself, except that on a denser screen a bitmap face, whose glyphs exist at their own pixel
+// sizes only and would come out small there, gives way to the scalable faces listed after it.
+QFont FontForDensity(const QFont& font, qreal devicePixelRatio);
 
 // The system's caption font of the classic scheme: "MS Sans Serif", Height -11, bold, in the
 // caption-text colour.

@@ -127,6 +127,32 @@ TEST_F(MainWindowScaleTest, TheDateFramesAreBlocksOfTheirColours) {
     }
 }
 
+// The rows of area (device pixels) that hold a pixel of colour.
+int InkHeight(const QImage& image, const QRect& area, QRgb colour) {
+    int rows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked = inked || image.pixel(x, y) == colour;
+        rows += inked ? 1 : 0;
+    }
+    return rows;
+}
+
+// Qt's line edit draws the number itself, in a scalable face at the device's pixels.
+TEST_F(MainWindowScaleTest, TheDateFieldsNumbersAreFullSizeWithoutHalfTones) {
+    const QImage device = DeviceImage(*Form1);
+    const QImage layout = LayoutImage(*Form1);
+    for (TSpinEdit* spinEdit : {Form1->SpinEdit1, Form1->SpinEdit2, Form1->SpinEdit3}) {
+        const std::string name = spinEdit->objectName().toStdString();
+        const QRect field = InWindow(*spinEdit->Field());
+        EXPECT_EQ(ColoursIn(device, Scaled(field)), (std::set<QRgb>{Rgb(clWindow), Rgb(clWindowText)})) << name;
+        const int usualHeight = InkHeight(layout, field, Rgb(clWindowText));
+        EXPECT_GT(usualHeight, 5) << name;
+        EXPECT_GE(InkHeight(device, Scaled(field), Rgb(clWindowText)), kScale * usualHeight - 1) << name;
+    }
+}
+
 TEST_F(MainWindowScaleTest, AHeldArrowIsABlockOfItsColoursToo) {
     TSpinButton* const arrow = Form1->SpinEdit2->UpButton();
     QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
