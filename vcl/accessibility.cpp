@@ -14,13 +14,13 @@ QWidget* ClientAreaOwner(const QWidget& widget) {
     return form != nullptr && form->ClientArea() == &widget ? form : nullptr;
 }
 
-bool IsDecoration(const QWidget& widget) {
-    return qobject_cast<const TGraphicControl*>(&widget) != nullptr && AccessibleName(widget).isEmpty();
-}
-
-// A part that is no control of its own, such as a spin field's arrows, is in the tree only when
-// it has a name or can take the focus.
-bool IsPartWorthShowing(const QWidget& widget) {
+// An unnamed graphic control is decoration; a part that is no control of its own, such as a
+// spin field's arrows, is in the tree only when it has a name or can take the focus.
+bool BelongsInTree(const QWidget& widget) {
+    if (qobject_cast<const TGraphicControl*>(&widget) != nullptr)
+        return !AccessibleName(widget).isEmpty();
+    if (qobject_cast<const TControl*>(&widget) != nullptr)
+        return true;
     return !widget.accessibleName().isEmpty() || widget.focusPolicy() != Qt::NoFocus;
 }
 
@@ -31,7 +31,7 @@ void CollectChildren(const QWidget& widget, QList<QWidget*>& children) {
             continue;
         if (ClientAreaOwner(*child) != nullptr)
             CollectChildren(*child, children);
-        else if (qobject_cast<TControl*>(child) != nullptr ? !IsDecoration(*child) : IsPartWorthShowing(*child))
+        else if (BelongsInTree(*child))
             children << child;
     }
 }
