@@ -19,6 +19,8 @@ public:
     TBevelStyle Style() const { return style_; }
     void SetStyle(TBevelStyle style);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Separator; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "colors.h"
 #include "form.h"
 #include "frame_3d.h"
@@ -25,6 +26,11 @@ void TButton::SetCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    AccessibleNameChanged(*this);
+}
+
+QString TButton::AccessibleCaption() const {
+    return ShownCaption(caption_);
 }
 
 void TButton::Click() {

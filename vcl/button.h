@@ -19,6 +19,9 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult modalResult) { modalResult_ = modalResult; }
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
+    QString AccessibleCaption() const override;
+
     // Hands the button's own modal result, when it has one, to its form, then fires OnClick.
     void Click();
 

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "accessibility.h"
+
 namespace {
 
 const QString kAlignmentKeeperName = QStringLiteral("AlignmentKeeper");
@@ -75,6 +77,7 @@ void KeepAligned(QWidget* parent) {
 }  // namespace
 
 TControl::TControl(QWidget* parent) : QWidget(parent), font_(new TFont(this)) {
+    InstallAccessibleInterfaces();
     if (auto* parentControl = qobject_cast<TControl*>(parent)) {
         font_->Assign(*parentControl->Font());
         connect(parentControl->Font(), &TFont::Changed, this, [this, parentControl] {
@@ -123,6 +126,13 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetParentFont(bool parentFont) {
     parentFont_ = parentFont;
+}
+
+void TControl::SetHint(const QString& hint) {
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    AccessibleNameChanged(*this);
 }
 
 void TControl::FontChanged() {

@@ -8,6 +8,7 @@
 // TWinControl: a control that can take the keyboard focus, in its parent's tab order.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include "font.h"
@@ -25,6 +26,8 @@ class TControl : public QWidget {
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    // Shown by no tooltip: it names a control that shows no text to assistive technology.
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
 
 public:
     explicit TControl(QWidget* parent);
@@ -52,6 +55,14 @@ public:
     TFont* Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+
+    // What the control is to assistive technology, the name its own text gives (empty when it
+    // shows none) and the value it shows (see accessibility.h).
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
+    virtual QString AccessibleCaption() const { return {}; }
+    virtual QString AccessibleValue() const { return {}; }
 
 signals:
     void OnClick(QObject* Sender);
@@ -65,6 +76,7 @@ private:
     TColor color_ = clBtnFace;
     TFont* font_;
     bool parentFont_ = true;
+    QString hint_;
 };
 
 class TGraphicControl : public TControl {
@@ -72,6 +84,8 @@ class TGraphicControl : public TControl {
 
 public:
     explicit TGraphicControl(QWidget* parent);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
 };
 
 class TWinControl : public TControl {

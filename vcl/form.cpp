@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "accessibility.h"
 #include "application.h"
 #include "colors.h"
 #include "form_keys.h"
@@ -71,6 +72,7 @@ void TForm::SetCaption(const QString& caption) {
     caption_ = caption;
     setWindowTitle(caption);
     InvalidateTitleBar();
+    AccessibleNameChanged(*this);
 }
 
 int TForm::ClientWidth() const {
@@ -113,6 +115,10 @@ void TForm::SetModalResult(TModalResult modalResult) {
     modalResult_ = modalResult;
     if (modalResult_ != mrNone && modalLoop_ != nullptr)
         modalLoop_->quit();
+}
+
+QAccessible::Role TForm::AccessibleRole() const {
+    return borderStyle_ == bsDialog ? QAccessible::Dialog : QAccessible::Window;
 }
 
 void TForm::Loaded() {

@@ -59,6 +59,9 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult modalResult);
 
+    QAccessible::Role AccessibleRole() const override;
+    QString AccessibleCaption() const override { return caption_; }
+
     // Fires OnCreate, the first time only.
     void Loaded();
 

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
 #include "colors.h"
+#include "frame_3d.h"
 #include "text_drawing.h"
 
 namespace {
@@ -20,6 +22,11 @@ void TGroupBox::SetCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    AccessibleNameChanged(*this);
+}
+
+QString TGroupBox::AccessibleCaption() const {
+    return ShownCaption(caption_);
 }
 
 // The etched frame is a shadow rectangle with a highlight one a pixel to the lower right;
@@ -30,10 +37,8 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QSize captionSize = TextExtent(caption_, *Font(), Qt::TextShowMnemonic);
     const int frameTop = captionSize.height() / 2;
     const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    DrawEdgeRing(painter, frame.translated(1, 1), clBtnHighlight, clBtnHighlight);
+    DrawEdgeRing(painter, frame, clBtnShadow, clBtnShadow);
     if (caption_.isEmpty())
         return;
     const QRect textRect(QPoint(CaptionLeft, 0), captionSize);

@@ -14,6 +14,9 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
+    QString AccessibleCaption() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
 #include "colors.h"
 #include "text_drawing.h"
 
@@ -29,6 +30,7 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     FitToText();
     update();
+    AccessibleNameChanged(*this);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

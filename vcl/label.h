@@ -28,6 +28,9 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool parentColor);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleCaption() const override { return caption_; }
+
     // The colour the label fills itself with.
     TColor BackgroundColor() const;
 

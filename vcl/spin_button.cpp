@@ -5,6 +5,7 @@
 
 #include "colors.h"
 #include "control.h"
+#include "frame_3d.h"
 #include "repeat_timer.h"
 
 namespace {
@@ -14,21 +15,12 @@ constexpr int kPressedShift = 1;    // a pressed face moves its arrow down and r
 
 void DrawRaisedFace(QPainter& painter, const QRect& box) {
     painter.fillRect(box, ToQColor(clBtnFace));
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
-    painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
-    painter.setPen(ToQColor(cl3DDkShadow));
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawLine(box.bottomLeft() + QPoint(1, -1), box.bottomRight() - QPoint(1, 1));
-    painter.drawLine(box.topRight() + QPoint(-1, 1), box.bottomRight() - QPoint(1, 1));
+    DrawButtonEdge(painter, box);
 }
 
 void DrawPressedFace(QPainter& painter, const QRect& box) {
     painter.fillRect(box, ToQColor(clBtnFace));
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    DrawPushedEdge(painter, box);
 }
 
 // A solid triangle, one row per pixel, its point up or down, centred on centre.

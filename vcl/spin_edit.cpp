@@ -7,9 +7,12 @@
 #include <limits>
 #include <optional>
 
+#include "accessibility.h"
 #include "colors.h"
+#include "frame_3d.h"
 #include "spin_button.h"
 #include "spin_edit_field.h"
+#include "text_drawing.h"
 
 namespace {
 
@@ -43,16 +46,8 @@ int SaturatedToInt(qint64 value) {
 }
 
 void DrawSunkenBorder(QPainter& painter, const QRect& box) {
-    const auto drawEdge = [&painter](const QRect& r, TColor topLeft, TColor bottomRight) {
-        painter.setPen(ToQColor(topLeft));
-        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        painter.setPen(ToQColor(bottomRight));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    drawEdge(box, clBtnShadow, clBtnHighlight);
-    drawEdge(box.adjusted(1, 1, -1, -1), cl3DDkShadow, clBtnFace);
+    DrawEdgeRing(painter, box, clBtnShadow, clBtnHighlight);
+    DrawEdgeRing(painter, box.adjusted(1, 1, -1, -1), cl3DDkShadow, clBtnFace);
 }
 
 }  // namespace
@@ -75,6 +70,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(downButton_, &TSpinButton::Step, this, [this] { StepBy(-1); });
     FontChanged();
     resize(kDefaultWidth, kDefaultHeight);
+    AccessibleNameChanged(*this);
 }
 
 int TSpinEdit::Value() const {
@@ -105,7 +101,7 @@ QString TSpinEdit::Text() const {
 }
 
 void TSpinEdit::FontChanged() {
-    field_->setFont(Font()->ToQFont());
+    field_->setFont(FontForDensity(Font()->ToQFont(), field_->devicePixelRatio()));
     QPalette palette = field_->palette();
     // The field shows the control's own background, painted with Color.
     palette.setColor(QPalette::Base, Qt::transparent);

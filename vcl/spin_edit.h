@@ -42,6 +42,9 @@ public:
 
     QString Text() const;
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::SpinBox; }
+    QString AccessibleValue() const override { return Text(); }
+
     // The parts, for tests and for whoever needs to look closer.
     TSpinEditField* Field() const { return field_; }
     TSpinButton* UpButton() const { return upButton_; }

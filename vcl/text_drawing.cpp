@@ -41,6 +41,7 @@ ShownText Shown(const QString& text, int flags) {
 struct Face {
     QFont font;
     QFontMetrics metrics;
+    bool bitmap;
     bool emulatedBold;
     bool emulatedItalic;
     bool underline;
@@ -58,7 +59,7 @@ Face FaceOf(const TFont& font) {
     }
     qfont.setUnderline(false);
     qfont.setStrikeOut(false);
-    return {qfont, QFontMetrics(qfont), bitmap && bold, bitmap && italic,
+    return {qfont, QFontMetrics(qfont), bitmap, bitmap && bold, bitmap && italic,
             font.Style().testFlag(fsUnderline), font.Style().testFlag(fsStrikeOut)};
 }
 
@@ -117,13 +118,20 @@ void DrawUpright(QPainter& painter, QPoint origin, const Face& face, const Shown
     }
 }
 
-// Draws the text upright into an image first, then row by row, each row shifted.
-void DrawSlanted(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
+// Draws the text upright into an image at the layout's pixels first, then row by row, each row
+// shifted when the face is slanted; on a denser screen each pixel of the image becomes a block.
+void DrawThroughImage(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
     QImage upright(QSize(UprightWidth(face, shown.characters), face.metrics.height()), QImage::Format_ARGB32_Premultiplied);
+    if (upright.isNull())
+        return;
     upright.fill(Qt::transparent);
     {
         QPainter imagePainter(&upright);
         DrawUpright(imagePainter, QPoint(0, 0), face, shown, color);
+    }
+    if (!face.emulatedItalic) {
+        painter.drawImage(origin, upright);
+        return;
     }
     for (int row = 0; row < upright.height(); ++row)
         painter.drawImage(QPoint(origin.x() + ItalicShift(face, row), origin.y() + row), upright, QRect(0, row, upright.width(), 1));
@@ -154,8 +162,11 @@ void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& te
     const QColor color = ToQColor(font.Color());
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    if (face.emulatedItalic)
-        DrawSlanted(painter, origin, face, shown, color);
+    // A bitmap face has glyphs at its own pixel sizes only: drawn straight on a denser screen
+    // they would come out small and spread apart.
+    const bool denser = painter.device() != nullptr && painter.device()->devicePixelRatio() != 1;
+    if (face.emulatedItalic || (face.bitmap && denser))
+        DrawThroughImage(painter, origin, face, shown, color);
     else
         DrawUpright(painter, origin, face, shown, color);
     painter.restore();
@@ -178,9 +189,27 @@ QString ElidedText(const QString& text, const TFont& font, int width) {
     return kEllipsis;
 }
 
+QString ShownCaption(const QString& caption) {
+    return Shown(caption, Qt::TextShowMnemonic).characters;
+}
+
 QChar Accelerator(const QString& caption) {
     const ShownText shown = Shown(caption, Qt::TextShowMnemonic);
     return shown.accelerator < 0 ? QChar() : shown.characters[shown.accelerator];
+}
+
+QFont FontForDensity(const QFont& font, qreal devicePixelRatio) {
+    if (devicePixelRatio == 1)
+        return font;
+    QStringList scalable;
+    for (const QString& family : font.families())
+        if (QFontDatabase::isSmoothlyScalable(family))
+            scalable << family;
+    if (scalable.isEmpty())
+        return font;
+    QFont dense = font;
+    dense.setFamilies(scalable);
+    return dense;
 }
 
 const TFont& CaptionFont() {

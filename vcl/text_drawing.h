@@ -2,7 +2,8 @@
 // draws. One line of text in a control's font; a bitmap face, which Qt draws neither bold nor
 // slanted, is made bold by drawing each glyph twice one pixel apart (advancing one pixel more)
 // and italic by shifting its rows to the right, a pixel more every four rows up from the
-// baseline.
+// baseline. On a denser screen a bitmap face's text is drawn at the layout's pixels, each of
+// them then a block of device pixels.
 #pragma once
 
 #include <QChar>
@@ -12,6 +13,7 @@
 
 #include "font.h"
 
+class QFont;
 class QPainter;
 
 // Draws text in font's colour within rect (clipped to it), placed by the alignment flags:
@@ -26,9 +28,18 @@ QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
 // text as it fits in width: whole, or as long a start of it as fits followed by "...".
 QString ElidedText(const QString& text, const TFont& font, int width);
 
+// A caption as a control that marks its accelerator shows it: each lone '&' left out, "&&" as
+// one '&'.
+QString ShownCaption(const QString& caption);
+
 // The accelerator a caption declares with '&' (the character after a single '&'), or a null
 // character.
 QChar Accelerator(const QString& caption);
+
+// The font a Qt widget of the layer draws its text in on a screen of the given density: font
+// itself, except that on a denser screen a bitmap face, whose glyphs exist at their own pixel
+// sizes only and would come out small there, gives way to the scalable faces listed after it.
+QFont FontForDensity(const QFont& font, qreal devicePixelRatio);
 
 // The system's caption font of the classic scheme: "MS Sans Serif", Height -11, bold, in the
 // caption-text colour.

@@ -1,0 +1,68 @@
+// What a screen reader says of the main window: each control's name and role, the date fields'
+// values, and a tree that reaches every control the keyboard reaches, each with a name.
+#include <vector>
+
+#include "accessible_tree.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+using AccessibilityTest = MainWindowTest;
+
+TEST_F(AccessibilityTest, EachControlIsSpokenAsTheUserSeesIt) {
+    const std::vector<std::pair<QWidget*, TSpoken>> cases = {
+        {Form1, {"Tavrolex Pelmira version 1.0", QAccessible::Window}},
+        {Form1->Shape1, {"lune", QAccessible::Graphic}},
+        {Form1->Shape2, {"ombre de la lune", QAccessible::Graphic}},
+        {Form1->Bpropos, {"A propos...", QAccessible::PushButton}},
+        {Form1->GroupBox1, {"année", QAccessible::Grouping}},
+        {Form1->SpinEdit1, {"année", QAccessible::SpinBox}},
+        {Form1->SpinEdit1->Field(), {"année", QAccessible::EditableText}},
+        {Form1->GroupBox2, {"mois", QAccessible::Grouping}},
+        {Form1->SpinEdit2, {"mois", QAccessible::SpinBox}},
+        {Form1->SpinEdit2->Field(), {"mois", QAccessible::EditableText}},
+        {Form1->GroupBox3, {"jour", QAccessible::Grouping}},
+        {Form1->SpinEdit3, {"jour", QAccessible::SpinBox}},
+        {Form1->SpinEdit3->Field(), {"jour", QAccessible::EditableText}},
+    };
+    for (const auto& [widget, spoken] : cases)
+        EXPECT_EQ(SpokenOf(widget), spoken) << widget->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, TheTreeReachesEveryFocusableControlAndNamesEverything) {
+    const QList<QWidget*> reached = AccessibleTreeBelow(Form1);
+    for (QWidget* widget : FocusableWidgets(Form1))
+        EXPECT_TRUE(reached.contains(widget)) << widget->metaObject()->className();
+    for (QWidget* widget : reached)
+        EXPECT_FALSE(SpokenOf(widget).Name.isEmpty()) << widget->metaObject()->className();
+    for (QWidget* graphic : {static_cast<QWidget*>(Form1->Shape1), static_cast<QWidget*>(Form1->Shape2)})
+        EXPECT_TRUE(reached.contains(graphic)) << graphic->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, TheBarsAndTheLineAreNotSpoken) {
+    const QList<QWidget*> reached = AccessibleTreeBelow(Form1);
+    for (QWidget* decoration : std::initializer_list<QWidget*>{Form1->Shape3, Form1->Shape4, Form1->Bevel1})
+        EXPECT_FALSE(reached.contains(decoration)) << decoration->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, TheTitleBarButtonsAreSpokenInFrench) {
+    QStringList buttons;
+    QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(Form1);
+    for (int index = 0; index < window->childCount(); ++index)
+        if (window->child(index)->role() == QAccessible::PushButton)
+            buttons << window->child(index)->text(QAccessible::Name);
+    EXPECT_EQ(buttons, QStringList({"A propos...", "Fermer", "Agrandir", "Réduire"}));
+}
+
+TEST_F(AccessibilityTest, EachDateFieldsValueIsTheNumberItShows) {
+    ClickInto(Form1->SpinEdit2);
+    Key(Qt::Key_Up);
+    const std::vector<std::pair<TSpinEdit*, QString>> cases = {
+        {Form1->SpinEdit1, "2000"}, {Form1->SpinEdit2, "2"}, {Form1->SpinEdit3, "21"}};
+    for (const auto& [field, value] : cases) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), value);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field->Field())->text(QAccessible::Value), value);
+    }
+}
+
+}  // namespace

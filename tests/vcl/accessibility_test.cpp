@@ -1,0 +1,177 @@
+// What a screen reader learns of the layer's controls: their roles, the names taken from what
+// they show, the group box that names the field inside it, and the tree from the form down.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include <vector>
+
+#include "bevel.h"
+#include "button.h"
+#include "form.h"
+#include "group_box.h"
+#include "image.h"
+#include "label.h"
+#include "shape.h"
+#include "spin_edit.h"
+#include "spin_edit_field.h"
+#include "window_testing.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString SpokenName(QObject* object) {
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+class AccessibilityTest : public ApplicationFixture {
+protected:
+    void SetUp() override {
+        ApplicationFixture::SetUp();
+        App().CreateForm(form_);
+        form_->SetCaption("Essai");
+        form_->SetClientWidth(300);
+        form_->SetClientHeight(200);
+    }
+
+    QWidget* Client() const { return form_->ClientArea(); }
+
+    TSpinEdit* SpinEditInGroup(const QString& caption) {
+        auto* box = new TGroupBox(Client());
+        box->SetCaption(caption);
+        return new TSpinEdit(box);
+    }
+
+    TForm* form_ = nullptr;
+};
+
+struct CaptionCase {
+    const char* caption;
+    const char* button;     // a button and a group box show an accelerator
+    const char* label;      // a label and a form show the caption as it is
+};
+
+const CaptionCase kCaptionCases[] = {
+    {"&Ok", "Ok", "&Ok"},
+    {"&A propos...", "A propos...", "&A propos..."},
+    {"Noir && blanc", "Noir & blanc", "Noir && blanc"},
+    {"Fin&", "Fin", "Fin&"},
+    {"année", "année", "année"},
+};
+
+TEST_F(AccessibilityTest, CaptionsNameTheirControlsAsTheyAreShown) {
+    auto* button = new TButton(Client());
+    auto* box = new TGroupBox(Client());
+    auto* label = new TLabel(Client());
+    for (const CaptionCase& c : kCaptionCases) {
+        button->SetCaption(QString::fromUtf8(c.caption));
+        box->SetCaption(QString::fromUtf8(c.caption));
+        label->SetCaption(QString::fromUtf8(c.caption));
+        form_->SetCaption(QString::fromUtf8(c.caption));
+        EXPECT_EQ(SpokenName(button), QString::fromUtf8(c.button)) << c.caption;
+        EXPECT_EQ(SpokenName(box), QString::fromUtf8(c.button)) << c.caption;
+        EXPECT_EQ(SpokenName(label), QString::fromUtf8(c.label)) << c.caption;
+        EXPECT_EQ(SpokenName(form_), QString::fromUtf8(c.label)) << c.caption;
+    }
+}
+
+TEST_F(AccessibilityTest, EachKindOfControlSaysWhatItIs) {
+    const std::vector<std::pair<QWidget*, QAccessible::Role>> cases = {
+        {form_, QAccessible::Window},
+        {new TButton(Client()), QAccessible::PushButton},
+        {new TGroupBox(Client()), QAccessible::Grouping},
+        {new TLabel(Client()), QAccessible::StaticText},
+        {new TShape(Client()), QAccessible::Graphic},
+        {new TImage(Client()), QAccessible::Graphic},
+        {new TBevel(Client()), QAccessible::Separator},
+        {new TSpinEdit(Client()), QAccessible::SpinBox},
+    };
+    for (const auto& [control, role] : cases)
+        EXPECT_EQ(Accessible(control)->role(), role) << control->metaObject()->className();
+    form_->SetBorderStyle(bsDialog);
+    EXPECT_EQ(Accessible(form_)->role(), QAccessible::Dialog);
+}
+
+TEST_F(AccessibilityTest, ANewCaptionIsSpokenAtOnce) {
+    auto* button = new TButton(Client());
+    button->SetCaption("&Ok");
+    ASSERT_EQ(SpokenName(button), "Ok");
+    button->SetCaption("&Annuler");
+    EXPECT_EQ(SpokenName(button), "Annuler");
+}
+
+TEST_F(AccessibilityTest, AFieldInAGroupBoxTakesTheBoxsCaption) {
+    TSpinEdit* spinEdit = SpinEditInGroup("&mois");
+    EXPECT_EQ(SpokenName(spinEdit), "mois");
+    EXPECT_EQ(SpokenName(spinEdit->Field()), "mois");
+}
+
+TEST_F(AccessibilityTest, RenamingTheGroupBoxRenamesTheFieldAndItsTextPart) {
+    TSpinEdit* spinEdit = SpinEditInGroup("mois");
+    auto* box = static_cast<TGroupBox*>(spinEdit->parentWidget());
+    box->SetCaption("jour");
+    EXPECT_EQ(SpokenName(box), "jour");
+    EXPECT_EQ(SpokenName(spinEdit), "jour");
+    EXPECT_EQ(SpokenName(spinEdit->Field()), "jour");
+}
+
+TEST_F(AccessibilityTest, AHintNamesAControlBeforeItsGroupBox) {
+    TSpinEdit* spinEdit = SpinEditInGroup("mois");
+    spinEdit->SetHint("numéro du mois");
+    EXPECT_EQ(SpokenName(spinEdit), "numéro du mois");
+    EXPECT_EQ(SpokenName(spinEdit->Field()), "numéro du mois");
+}
+
+TEST_F(AccessibilityTest, ACaptionWinsOverAHintWhichThenDescribes) {
+    auto* button = new TButton(Client());
+    button->SetCaption("&Ok");
+    button->SetHint("ferme la fenêtre");
+    EXPECT_EQ(SpokenName(button), "Ok");
+    EXPECT_EQ(Accessible(button)->text(QAccessible::Description), "ferme la fenêtre");
+}
+
+TEST_F(AccessibilityTest, ASpinFieldsValueIsItsText) {
+    auto* spinEdit = new TSpinEdit(Client());
+    spinEdit->SetValue(-12);
+    EXPECT_EQ(Accessible(spinEdit)->text(QAccessible::Value), "-12");
+    EXPECT_EQ(Accessible(spinEdit->Field())->text(QAccessible::Value), "-12");
+    EXPECT_EQ(Accessible(spinEdit->Field())->role(), QAccessible::EditableText);
+}
+
+// The form's children are the controls placed in its client area, then its title-bar buttons;
+// graphic controls without a name are left out, named ones are in.
+TEST_F(AccessibilityTest, TheTreeRunsFromTheFormToItsControlsWithoutDecoration) {
+    auto* named = new TShape(Client());
+    named->SetHint("lune");
+    new TShape(Client());
+    new TBevel(Client());
+    auto* button = new TButton(Client());
+    button->SetCaption("&Ok");
+    TSpinEdit* spinEdit = SpinEditInGroup("mois");
+    auto* box = spinEdit->parentWidget();
+    form_->show();
+
+    QAccessibleInterface* const window = Accessible(form_);
+    QStringList names;
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* const child = window->child(index);
+        names << child->text(QAccessible::Name);
+        EXPECT_EQ(child->parent(), window) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(window->indexOfChild(child), index);
+    }
+    EXPECT_EQ(names, QStringList({"lune", "Ok", "mois", "Fermer", "Agrandir", "Réduire"}));
+
+    QAccessibleInterface* const group = Accessible(box);
+    ASSERT_EQ(group->childCount(), 1);
+    QAccessibleInterface* const field = group->child(0);
+    EXPECT_EQ(field->object(), spinEdit);
+    ASSERT_EQ(field->childCount(), 1) << "the arrows are no stops of their own";
+    EXPECT_EQ(field->child(0)->object(), spinEdit->Field());
+    EXPECT_EQ(field->child(0)->parent(), field);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// How the layer's windows show to assistive technology such as a screen reader.
+//
+// Every control says what kind of thing it is (its role) and has a name taken from what the
+// user sees: its caption as shown (an accelerator's '&' left out, "&&" as one '&'); for a
+// control that shows no text, its Hint; for one that has neither, the name of the group box
+// that holds it. Graphic controls left without a name, such as bars and bevels, are decoration
+// and stay out of the tree, and a form's client area is no level of its own: the controls
+// placed in it are the form's children.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Makes the layer's widgets answer with interfaces of the layer's own; calling it again does
+// nothing.
+void InstallAccessibleInterfaces();
+
+// The name a screen reader speaks for control.
+QString AccessibleName(const QWidget& control);
+
+// Tells assistive technology that control's name may have changed, and passes the new name on
+// to the part of it that holds its focus and to the controls inside it that take their name
+// from it.
+void AccessibleNameChanged(QWidget& control);
