@@ -184,15 +184,37 @@ void CheckTheEffect(const TStep& step, TFaults& faults) {
     }
 }
 
-QStringList ProgramFaults(const TRandomUser& user, const TStep& step) {
-    TFaults faults;
-    CheckTheLoopAndTheWindows(user, faults);
-    CheckTheDateAndTheDisc(faults);
-    CheckTheFields(faults);
-    CheckTheRepeatTimers(user, faults);
-    CheckTheFocus(faults);
-    CheckTheEffect(step, faults);
-    return faults.List();
+// The program never moves the dialog: each opening shows it where the user left it, at first
+// at its designed place.
+class TDialogPlace {
+public:
+    void Check(TFaults& faults) {
+        const bool up = Fapropos->isVisible();
+        if (up && !wasUp_)
+            faults.Expect(Fapropos->pos() == place_, QStringLiteral("the dialog opened at (%1, %2), not where it was left")
+                                                        .arg(Fapropos->pos().x()).arg(Fapropos->pos().y()));
+        if (up)
+            place_ = Fapropos->pos();
+        wasUp_ = up;
+    }
+
+private:
+    QPoint place_{272, 175};
+    bool wasUp_ = false;
+};
+
+TRandomUser::TCheck ProgramRules() {
+    return [dialogPlace = TDialogPlace()](const TRandomUser& user, const TStep& step) mutable {
+        TFaults faults;
+        CheckTheLoopAndTheWindows(user, faults);
+        CheckTheDateAndTheDisc(faults);
+        CheckTheFields(faults);
+        CheckTheRepeatTimers(user, faults);
+        CheckTheFocus(faults);
+        dialogPlace.Check(faults);
+        CheckTheEffect(step, faults);
+        return faults.List();
+    };
 }
 
 class RandomInputTest : public MainWindowTest {};
@@ -202,7 +224,7 @@ TEST_F(RandomInputTest, NoSequenceOfEventsBreaksTheWindows) {
     const int events = Events();
     std::cout << "[ random   ] seed " << seed << ", " << events << " events" << std::endl;
     RecordProperty("seed", std::to_string(seed));
-    TRandomUser user(seed, events, ProgramFaults);
+    TRandomUser user(seed, events, ProgramRules());
     const QString report = user.Run();
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
     std::cout << "[ random   ] " << user.StepsRun() << " events, " << user.DialogOpenings()

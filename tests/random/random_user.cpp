@@ -13,6 +13,7 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "spin_edit_field.h"
+#include "title_bar_button.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr std::size_t kLogLength = 16;
 constexpr int kWatchMilliseconds = 1000;
 constexpr int kWatchesWithoutAStep = 20;
+constexpr int kIconRoom = 24;  // the main window's icon at the left of its title bar opens the system menu
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -65,7 +67,7 @@ QString KeyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 QString WidgetName(const QWidget* widget) {
     if (widget == nullptr)
-        return QStringLiteral("nothing");
+        return QStringLiteral("the title bar");
     if (const auto* arrow = qobject_cast<const TSpinButton*>(widget))
         return arrow->parentWidget()->objectName()
                + (arrow->Direction() == TSpinDirection::Up ? " up arrow" : " down arrow");
@@ -222,6 +224,11 @@ void TRandomUser::Finish() {
         Fapropos->Close();
         return;
     }
+    if (heldKey_) {
+        const THeldKey key = *heldKey_;
+        heldKey_.reset();
+        QTest::keyRelease(Form1->windowHandle(), key.Key);
+    }
     if (hold_) {
         const THold hold = *hold_;
         hold_.reset();
@@ -237,7 +244,9 @@ void TRandomUser::Finish() {
 }
 
 void TRandomUser::Perform(TStep& step) {
-    if (!plan_.empty()) {
+    if (heldKey_ && Chance(25)) {
+        ReleaseKey(step);
+    } else if (!plan_.empty()) {
         const std::function<void(TStep&)> next = plan_.front();
         plan_.pop_front();
         next(step);
@@ -266,8 +275,12 @@ void TRandomUser::OnMainWindow(TStep& step) {
         Click(step, Form1, PointIn(Form1->Bpropos), Qt::LeftButton);
     else if (roll < 88)
         Click(step, Form1, PointIn(RandomArrow()), Qt::RightButton);
-    else if (roll < 91)
+    else if (roll < 90)
         Click(step, Form1, PointElsewhere(Form1, nullptr), Qt::MiddleButton);
+    else if (roll < 91)
+        Press(step, Form1, PointOnTheTitleBar(Form1));
+    else if (roll < 92 && !heldKey_)
+        PressKey(step, Form1->windowHandle());
     else if (roll < 95)
         TickAStoppedTimer(step);
     else
@@ -290,8 +303,12 @@ void TRandomUser::WhileTheDialogIsUp(TStep& step) {
         Click(step, Form1, PointElsewhere(Form1, nullptr), Qt::LeftButton);
     else if (roll < 88)
         Press(step, Form1, PointIn(RandomArrow()));
-    else if (roll < 94)
+    else if (roll < 92)
         TickAStoppedTimer(step);
+    else if (roll < 95)
+        Press(step, Fapropos, PointOnTheTitleBar(Fapropos));
+    else if (roll < 97 && !heldKey_)
+        PressKey(step, Fapropos->windowHandle());
     else
         Hover(step, Chance(50) ? static_cast<QWidget*>(Form1) : Fapropos);
 }
@@ -473,6 +490,36 @@ void TRandomUser::Hover(TStep& step, QWidget* form) {
                        .arg(WidgetName(form->childAt(at)), PointName(at), WindowName(form->windowHandle())));
     step.Effect = TEffect::TextsUnchanged;
     QTest::mouseMove(form->windowHandle(), at);
+}
+
+// Space or Enter held down while other events come, then let go on whichever window has the
+// keyboard then: Enter opens or closes the dialog as it goes down, Space as it comes up.
+void TRandomUser::PressKey(TStep& step, QWindow* window) {
+    const Qt::Key key = Chance(50) ? Qt::Key_Space : Qt::Key_Return;
+    Announce(step, KeyName(key, kNone) + QStringLiteral(" goes down on the ") + WindowName(window));
+    step.Effect = TEffect::TextsUnchanged;
+    heldKey_ = THeldKey{key};
+    QTest::keyPress(window, key);
+}
+
+void TRandomUser::ReleaseKey(TStep& step) {
+    const THeldKey key = *heldKey_;
+    QWindow* window = Fapropos->isVisible() ? Fapropos->windowHandle() : Form1->windowHandle();
+    Announce(step, KeyName(key.Key, kNone) + QStringLiteral(" comes up on the ") + WindowName(window));
+    step.Effect = TEffect::TextsUnchanged;
+    heldKey_.reset();
+    QTest::keyRelease(window, key.Key);
+}
+
+// A point of the form's title bar off its icon and its buttons, where a press drags the window.
+QPoint TRandomUser::PointOnTheTitleBar(const TForm* form) {
+    const QRect bar = form->TitleBarRect();
+    int right = bar.right();
+    for (const TTitleBarButton* button : form->findChildren<TTitleBarButton*>())
+        if (button->isVisible())
+            right = std::min(right, button->mapTo(form, QPoint()).x() - 2);
+    const int left = bar.left() + kIconRoom;
+    return QPoint(left + Below(right - left), bar.top() + Below(bar.height()));
 }
 
 // A point inside widget, in its window's coordinates.

@@ -1,9 +1,9 @@
 // A user who works the program's two windows at random, from a seed: keys of every kind,
 // clicks, presses held on the spin arrows with repeat ticks, moves off the arrow and back,
-// releases on it and off it. One event per step. Each step runs from a zero timer, so that
-// when an event opens the About dialog the steps go on inside its modal loop; after every
-// event the events it caused are handled and the caller's check runs. The first fault found
-// ends the run.
+// releases on it and off it, drags by the title bars, Space and Enter held down. One event per
+// step. Each step runs from a zero timer, so that when an event opens the About dialog the
+// steps go on inside its modal loop; after every event the events it caused are handled and
+// the caller's check runs. The first fault found ends the run.
 #pragma once
 
 #include <QEventLoop>
@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 
+class TForm;
 class TSpinButton;
 
 // A key with its modifiers, and whether it leaves the fields' texts alone wherever the main
@@ -80,6 +81,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct THeldKey {
+        Qt::Key Key;
+    };
     struct THold {
         QPointer<QWindow> Window;
         QPoint At;  // where the pointer is, in the window's coordinates
@@ -105,9 +109,12 @@ private:
     void Elapse(TStep& step, TSpinButton* arrow);
     void Click(TStep& step, QWidget* form, const QPoint& at, Qt::MouseButton button);
     void Hover(TStep& step, QWidget* form);
+    void PressKey(TStep& step, QWindow* window);
+    void ReleaseKey(TStep& step);
 
     QPoint PointIn(const QWidget* widget);
     QPoint PointElsewhere(const QWidget* form, const QWidget* avoid);
+    QPoint PointOnTheTitleBar(const TForm* form);
     TSpinButton* RandomArrow();
     TSpinButton* HeldArrowMutable() const;
     int Below(int bound);
@@ -124,6 +131,7 @@ private:
     QTimer next_;
     QTimer watchdog_;
     std::optional<THold> hold_;
+    std::optional<THeldKey> heldKey_;
     std::deque<std::function<void(TStep&)>> plan_;
     std::deque<QString> log_;
     QString report_;
