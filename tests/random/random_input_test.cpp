@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 19971230;
-constexpr int kDefaultEvents = 30000;
+constexpr int kDefaultEvents = 40000;
 
 std::uint64_t Seed() {
     bool ok = false;

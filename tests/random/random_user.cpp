@@ -205,6 +205,7 @@ void TRandomUser::Step() {
     step.TextsBefore = FieldTexts();
     const int realTicksBefore = realTicks_;
     Perform(step);
+    // What the event caused, then what that posted in turn.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     step.RealTicks = realTicks_ - realTicksBefore;
@@ -250,20 +251,22 @@ void TRandomUser::Perform(TStep& step) {
         const std::function<void(TStep&)> next = plan_.front();
         plan_.pop_front();
         next(step);
-    } else if (hold_)
+    } else if (hold_) {
         WhileHolding(step);
-    else if (Fapropos->isVisible())
+    } else if (Fapropos->isVisible()) {
         WhileTheDialogIsUp(step);
-    else
+    } else {
         OnMainWindow(step);
+    }
 }
 
 void TRandomUser::OnMainWindow(TStep& step) {
-    const int roll = Below(100);
-    if (roll < 4) {
+    if (Chance(4)) {
         Plan();
-        Perform(step);
-    } else if (roll < 50)
+        return Perform(step);
+    }
+    const int roll = Below(100);
+    if (roll < 50)
         Key(step, Form1->windowHandle());
     else if (roll < 66)
         Press(step, Form1, PointIn(RandomArrow()));
