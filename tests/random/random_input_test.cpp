@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "random_user.h"
 #include "repeat_timer.h"
+#include "spin_edit_field.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ void CheckTheLoopAndTheWindows(const TRandomUser& user, TFaults& faults) {
                   dialogUp ? "the dialog is up outside its modal loop" : "the modal loop runs with the dialog hidden");
     faults.Expect(Form1->isEnabled() == !dialogUp,
                   dialogUp ? "the main window takes input under the dialog" : "the main window stays disabled");
-    faults.Expect(QApplication::activePopupWidget() == nullptr, "a popup is open");
+    const QWidget* popup = QApplication::activePopupWidget();
+    faults.Expect(popup == nullptr || qobject_cast<const TSpinEditField*>(popup->parentWidget()) != nullptr,
+                  "a popup other than a field's context menu is open");
 }
 
 void CheckTheDateAndTheDisc(TFaults& faults) {

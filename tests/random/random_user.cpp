@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <QThread>
 
@@ -221,6 +222,10 @@ void TRandomUser::Step() {
 
 // Ends the run with the dialog closed and the mouse button up, somewhere that clicks nothing.
 void TRandomUser::Finish() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        QCoreApplication::processEvents();
+    }
     if (Fapropos->isVisible()) {
         Fapropos->Close();
         return;
@@ -251,6 +256,8 @@ void TRandomUser::Perform(TStep& step) {
         const std::function<void(TStep&)> next = plan_.front();
         plan_.pop_front();
         next(step);
+    } else if (QApplication::activePopupWidget() != nullptr) {
+        WhileAMenuIsOpen(step);
     } else if (hold_) {
         WhileHolding(step);
     } else if (Fapropos->isVisible()) {
@@ -284,7 +291,9 @@ void TRandomUser::OnMainWindow(TStep& step) {
         Press(step, Form1, PointOnTheTitleBar(Form1));
     else if (roll < 92 && !heldKey_)
         PressKey(step, Form1->windowHandle());
-    else if (roll < 95)
+    else if (roll < 93)
+        Click(step, Form1, PointIn(DateFields()[Below(3)]->Field()), Qt::RightButton);
+    else if (roll < 96)
         TickAStoppedTimer(step);
     else
         Hover(step, Form1);
@@ -314,6 +323,29 @@ void TRandomUser::WhileTheDialogIsUp(TStep& step) {
         PressKey(step, Fapropos->windowHandle());
     else
         Hover(step, Chance(50) ? static_cast<QWidget*>(Form1) : Fapropos);
+}
+
+// The context menu of a field is up: keys go to it, a click picks one of its entries or lands
+// elsewhere and closes it.
+void TRandomUser::WhileAMenuIsOpen(TStep& step) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const int roll = Below(100);
+    if (menu != nullptr && roll < 25) {
+        const QList<QAction*> actions = menu->actions();
+        QAction* action = actions.at(Below(static_cast<int>(actions.size())));
+        const QPoint at = menu->actionGeometry(action).center();
+        Announce(step, QStringLiteral("click on \"%1\" in the menu").arg(action->text()));
+        step.Effect = TEffect::TextsUnchanged;
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+    } else if (roll < 45) {
+        Click(step, Form1, PointElsewhere(Form1, nullptr), Qt::LeftButton);
+    } else {
+        const TKey keys[] = {{Qt::Key_Escape, kNone, true}, {Qt::Key_Down, kNone, true},
+                             {Qt::Key_Up, kNone, true},     {Qt::Key_Return, kNone, true},
+                             {Qt::Key_A, kNone, true},      {Qt::Key_C, kNone, true}};
+        SendKey(step, Form1->windowHandle(), keys[Below(static_cast<int>(std::size(keys)))]);
+        step.Effect = TEffect::TextsUnchanged;
+    }
 }
 
 void TRandomUser::WhileHolding(TStep& step) {

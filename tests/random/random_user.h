@@ -1,9 +1,9 @@
 // A user who works the program's two windows at random, from a seed: keys of every kind,
 // clicks, presses held on the spin arrows with repeat ticks, moves off the arrow and back,
-// releases on it and off it, drags by the title bars, Space and Enter held down. One event per
-// step. Each step runs from a zero timer, so that when an event opens the About dialog the
-// steps go on inside its modal loop; after every event the events it caused are handled and
-// the caller's check runs. The first fault found ends the run.
+// releases on it and off it, drags by the title bars, Space and Enter held down, the fields'
+// context menus. One event per step. Each step runs from a zero timer, so that when an event
+// opens the About dialog the steps go on inside its modal loop; after every event the events
+// it caused are handled and the caller's check runs. The first fault found ends the run.
 #pragma once
 
 #include <QEventLoop>
@@ -95,6 +95,7 @@ private:
     void Perform(TStep& step);
     void OnMainWindow(TStep& step);
     void WhileTheDialogIsUp(TStep& step);
+    void WhileAMenuIsOpen(TStep& step);
     void WhileHolding(TStep& step);
 
     void Announce(TStep& step, const QString& event);
