@@ -195,7 +195,8 @@ bool TRandomUser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TRandomUser::Step() {
-    if (finishing_) {
+    // The last event may have opened the dialog, whose loop then asks for one more.
+    if (finishing_ || index_ >= steps_) {
         Finish();
         return;
     }
