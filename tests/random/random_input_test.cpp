@@ -71,6 +71,9 @@ void CheckTheLoopAndTheWindows(const TRandomUser& user, TFaults& faults) {
                   dialogUp ? "the dialog is up outside its modal loop" : "the modal loop runs with the dialog hidden");
     faults.Expect(Form1->isEnabled() == !dialogUp,
                   dialogUp ? "the main window takes input under the dialog" : "the main window stays disabled");
+    const QWidget* active = QApplication::activeWindow();
+    faults.Expect(active == (dialogUp ? static_cast<QWidget*>(Fapropos) : Form1),
+                  QStringLiteral("the active window is %1").arg(active != nullptr ? active->objectName() : "none"));
     const QWidget* popup = QApplication::activePopupWidget();
     faults.Expect(popup == nullptr || qobject_cast<const TSpinEditField*>(popup->parentWidget()) != nullptr,
                   "a popup other than a field's context menu is open");
