@@ -1,11 +1,12 @@
 // The main window and the About dialog under tens of thousands of random events. Whatever
 // comes, after every event: the date drawn is the date shown, a field that is left holds a
-// value of its range, only a held arrow has its repeat timer running, the dialog is up
-// exactly while its modal loop runs, and the program goes on. The seed is fixed so that a run
-// repeats; PELMIRA_RANDOM_SEED picks another, PELMIRA_RANDOM_EVENTS another number of events,
-// and PELMIRA_RANDOM_TRACE=1 prints each event as it is sent.
+// value of its range, only a held arrow has its repeat timer running, the dialog is up and
+// active exactly while its modal loop runs, and the program goes on. The seed is fixed so that
+// a run repeats; PELMIRA_RANDOM_SEED picks another, PELMIRA_RANDOM_EVENTS another number of
+// events, and PELMIRA_RANDOM_TRACE=1 prints each event as it is sent.
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 
 #include "main_window_fixture.h"
@@ -240,14 +241,14 @@ TEST_F(RandomInputTest, NoSequenceOfEventsBreaksTheWindows) {
     if (!report.isEmpty())
         return;
     EXPECT_EQ(user.StepsRun(), events);
+    EXPECT_FALSE(Fapropos->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     // A long run that never opened the dialog or stepped an arrow would prove little.
     if (events < 1000)
         return;
     EXPECT_GT(user.DialogOpenings(), 0);
     EXPECT_GT(user.EventsInTheDialogsLoop(), 0);
     EXPECT_GT(user.ArrowSteps(), 0);
-    EXPECT_FALSE(Fapropos->isVisible());
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 }  // namespace
