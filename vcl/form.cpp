@@ -281,6 +281,9 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {
+    // A press starts afresh: a drag whose release never reached the form, hidden meanwhile,
+    // is over.
+    dragging_ = false;
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;

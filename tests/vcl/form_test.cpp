@@ -326,4 +326,23 @@ TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {
     EXPECT_EQ(form.pos(), QPoint(100, 80));
 }
 
+// A press on the bar whose release went to the window while it was hidden leaves no drag
+// behind: a later press and move in the client area does not move the window.
+TEST_F(FormTest, ADragCutShortByHidingTheWindowEndsWithIt) {
+    TForm& form = MakeForm(bsSingle, MainIcons);
+    form.SetLeft(100);
+    form.SetTop(80);
+    ShowActive(form);
+    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
+    form.hide();
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
+    ShowActive(form);
+    const QPoint inside = form.ClientArea()->geometry().center();
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, inside);
+    QTest::mouseMove(form.windowHandle(), inside + QPoint(20, 20));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, inside + QPoint(20, 20));
+    EXPECT_EQ(form.pos(), QPoint(100, 80));
+}
+
 }  // namespace
