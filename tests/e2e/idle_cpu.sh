@@ -14,6 +14,7 @@ start_virtual_display || fail "no display"
 start_pelmira "$pelmira"
 window=$(wait_for_focused_window "$main_title") || fail "no focused main window"
 wait_for_shadow_at 119 || fail "the moon of 2000-01-21 is not shown"
+wait_for_active_title_bar "$window" || fail "the title bar is not drawn active"
 take_settled_window_screenshot "$window" "$shots/window.png" || fail "the window keeps changing"
 
 before=$(group_cpu_ticks "$program_pid")

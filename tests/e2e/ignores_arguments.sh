@@ -34,6 +34,7 @@ run_with_arguments() {
     [ "$(window_geometry "$window")" = "$main_geometry" ] \
         || fail "with '$1' the main window is at $(window_geometry "$window")"
     wait_for_shadow_at 119 || fail "with '$1' the moon of 2000-01-21 is not shown"
+    wait_for_active_title_bar "$window" || fail "with '$1' the title bar is not drawn active"
     if [ -n "${reference:-}" ]; then
         wait_until 30 eval "take_window_screenshot $window '$2' && same_picture '$2' '$reference'" \
             || fail "with '$1' the window looks different"

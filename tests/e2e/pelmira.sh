@@ -39,6 +39,22 @@ expected_on_disc_row() {
     fi
 }
 
+# Succeeds when a screenshot shows this window's title bar drawn active: the top row of the bar,
+# at its right end, in the active caption colour (navy) rather than the inactive one (grey).
+title_bar_drawn_active() {
+    local id=$1 shot=$2 x y width _
+    read -r x y width _ < <(window_geometry "$id")
+    take_screenshot "$shot" && [ "$(pixel_at "$shot" $((x + width - 4)) $((y + 3)))" = 0,0,128 ]
+}
+
+# Waits up to 30 seconds for this window's title bar to be drawn active. The window system
+# gives a window the focus before the program has repainted its bar for it.
+wait_for_active_title_bar() {
+    local shot
+    make_temp_dir shot || return 1
+    wait_until 30 title_bar_drawn_active "$1" "$shot/screen.png"
+}
+
 # Succeeds when a screenshot shows the shadow's left edge at this client x: a few columns on
 # each side of both of its edges and through the middle of the drawing.
 shadow_stands_at() {
