@@ -4,15 +4,16 @@
 #include <QWindow>
 
 #include "form.h"
+#include "title_bar_button.h"
 
 namespace {
 
 void AddSizeItems(QMenu& menu, TForm& form) {
     const bool sizeable = form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin;
     menu.addAction(QStringLiteral("Taille"))->setEnabled(sizeable && !form.isMaximized());
-    menu.addAction(QStringLiteral("Réduire"), &form, &QWidget::showMinimized)
+    menu.addAction(CommandName(TTitleBarButtonKind::Minimize), &form, &QWidget::showMinimized)
         ->setEnabled(form.BorderIcons().testFlag(biMinimize) && !form.isMinimized());
-    menu.addAction(QStringLiteral("Agrandir"), &form, &QWidget::showMaximized)
+    menu.addAction(CommandName(TTitleBarButtonKind::Maximize), &form, &QWidget::showMaximized)
         ->setEnabled(form.BorderIcons().testFlag(biMaximize) && !form.isMaximized());
 }
 
@@ -28,7 +29,7 @@ QMenu* CreateSystemMenu(TForm& form) {
     if (!dialog)
         AddSizeItems(*menu, form);
     menu->addSeparator();
-    QAction* close = menu->addAction(QStringLiteral("Fermer\tAlt+F4"), &form, &TForm::Close);
+    QAction* close = menu->addAction(CommandName(TTitleBarButtonKind::Close) + QStringLiteral("\tAlt+F4"), &form, &TForm::Close);
     QFont bold = menu->font();
     bold.setBold(true);
     close->setFont(bold);

@@ -13,16 +13,6 @@ namespace {
 constexpr int GlyphWidth = 9;
 constexpr int GlyphHeight = 9;
 
-// What the classic French system calls each button.
-QString SpokenName(TTitleBarButtonKind kind) {
-    switch (kind) {
-    case TTitleBarButtonKind::Close: return QStringLiteral("Fermer");
-    case TTitleBarButtonKind::Maximize: return QStringLiteral("Agrandir");
-    case TTitleBarButtonKind::Minimize: return QStringLiteral("Réduire");
-    }
-    return {};
-}
-
 // The glyph's pixels as rectangles within a GlyphWidth x GlyphHeight box.
 void PaintGlyphShape(QPainter& painter, TTitleBarButtonKind kind, const QPoint& at, const QColor& color) {
     const auto pixels = [&](int x, int y, int w, int h) { painter.fillRect(at.x() + x, at.y() + y, w, h, color); };
@@ -47,10 +37,19 @@ void PaintGlyphShape(QPainter& painter, TTitleBarButtonKind kind, const QPoint& 
 
 }  // namespace
 
+QString CommandName(TTitleBarButtonKind kind) {
+    switch (kind) {
+    case TTitleBarButtonKind::Close: return QStringLiteral("Fermer");
+    case TTitleBarButtonKind::Maximize: return QStringLiteral("Agrandir");
+    case TTitleBarButtonKind::Minimize: return QStringLiteral("Réduire");
+    }
+    return {};
+}
+
 TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
-    setAccessibleName(SpokenName(kind));
+    setAccessibleName(CommandName(kind));
 }
 
 void TTitleBarButton::paintEvent(QPaintEvent*) {

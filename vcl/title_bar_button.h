@@ -7,6 +7,10 @@
 
 enum class TTitleBarButtonKind { Close, Maximize, Minimize };
 
+// The French name of the window command a button gives: "Fermer", "Agrandir" or "Réduire", as
+// the system menu shows it and a screen reader speaks the button.
+QString CommandName(TTitleBarButtonKind kind);
+
 class TTitleBarButton : public QWidget {
     Q_OBJECT
 

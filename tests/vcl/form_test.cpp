@@ -16,6 +16,8 @@ namespace {
 
 using namespace WindowMetrics;
 
+const TBorderIcons MainIcons = TBorderIcons(biSystemMenu) | biMinimize;
+
 class FormTest : public ApplicationFixture {
 protected:
     TForm& MakeForm(TFormBorderStyle style, TBorderIcons icons, const QString& caption = "W") {
@@ -34,6 +36,15 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return form.isActiveWindow(); }));
     }
 
+    // A main-window form shown active at (100, 80), to be dragged.
+    TForm& ShowDraggableForm() {
+        TForm& form = MakeForm(bsSingle, MainIcons);
+        form.SetLeft(100);
+        form.SetTop(80);
+        ShowActive(form);
+        return form;
+    }
+
     // A spot of the bar clear of the icon, the caption and the buttons.
     static QPoint PlainBarSpot(const TForm& form) { return form.TitleBarRect().topLeft() + QPoint(200, 2); }
 
@@ -44,8 +55,6 @@ protected:
         return nullptr;
     }
 };
-
-const TBorderIcons MainIcons = TBorderIcons(biSystemMenu) | biMinimize;
 
 QIcon RedIcon() {
     QPixmap pixmap(32, 32);
@@ -301,10 +310,7 @@ TEST_F(FormTest, NoSystemMenuWithoutTheSystemMenuIcon) {
 }
 
 TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
-    TForm& form = MakeForm(bsSingle, MainIcons);
-    form.SetLeft(100);
-    form.SetTop(80);
-    ShowActive(form);
+    TForm& form = ShowDraggableForm();
     const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(form.windowHandle(), grip + QPoint(-30, 45));
@@ -315,10 +321,7 @@ TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
 }
 
 TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {
-    TForm& form = MakeForm(bsSingle, MainIcons);
-    form.SetLeft(100);
-    form.SetTop(80);
-    ShowActive(form);
+    TForm& form = ShowDraggableForm();
     const QPoint inside = form.ClientArea()->geometry().center();
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, inside);
     QTest::mouseMove(form.windowHandle(), inside + QPoint(20, 20));
@@ -329,10 +332,7 @@ TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {
 // A press on the bar whose release went to the window while it was hidden leaves no drag
 // behind: a later press and move in the client area does not move the window.
 TEST_F(FormTest, ADragCutShortByHidingTheWindowEndsWithIt) {
-    TForm& form = MakeForm(bsSingle, MainIcons);
-    form.SetLeft(100);
-    form.SetTop(80);
-    ShowActive(form);
+    TForm& form = ShowDraggableForm();
     const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     form.hide();
