@@ -3,15 +3,26 @@
 #include <QAccessibleWidget>
 
 #include "control.h"
-#include "form.h"
-#include "group_box.h"
-#include "title_bar_button.h"
 
 namespace {
 
-QWidget* ClientAreaOwner(const QWidget& widget) {
-    auto* form = qobject_cast<TForm*>(widget.parentWidget());
-    return form != nullptr && form->ClientArea() == &widget ? form : nullptr;
+bool IsAccessibleLevel(const QWidget& widget) {
+    const auto* control = qobject_cast<const TControl*>(&widget);
+    return control == nullptr || control->IsAccessibleLevel();
+}
+
+// The widget whose interface is the parent of this one: the nearest one above it that is a
+// level of its own.
+QWidget* AccessibleParentWidget(const QWidget& widget) {
+    QWidget* parent = widget.parentWidget();
+    while (parent != nullptr && !parent->isWindow() && !IsAccessibleLevel(*parent))
+        parent = parent->parentWidget();
+    return parent;
+}
+
+const TControl* NamingContainer(const QWidget& control) {
+    const auto* container = qobject_cast<const TControl*>(control.parentWidget());
+    return container != nullptr && container->NamesItsContents() ? container : nullptr;
 }
 
 // An unnamed graphic control is decoration; a part that is no control of its own, such as a
@@ -29,7 +40,7 @@ void CollectChildren(const QWidget& widget, QList<QWidget*>& children) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || child->isWindow() || child->isHidden())
             continue;
-        if (ClientAreaOwner(*child) != nullptr)
+        if (!IsAccessibleLevel(*child))
             CollectChildren(*child, children);
         else if (BelongsInTree(*child))
             children << child;
@@ -58,10 +69,8 @@ public:
     }
 
     QAccessibleInterface* parent() const override {
-        QWidget* parentWidget = Control().parentWidget();
-        if (parentWidget != nullptr)
-            if (QWidget* form = ClientAreaOwner(*parentWidget))
-                return QAccessible::queryAccessibleInterface(form);
+        if (QWidget* parentWidget = AccessibleParentWidget(Control()))
+            return QAccessible::queryAccessibleInterface(parentWidget);
         return QAccessibleWidget::parent();
     }
 
@@ -85,8 +94,6 @@ private:
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     if (auto* control = qobject_cast<TControl*>(object))
         return new TControlAccessible(control);
-    if (auto* button = qobject_cast<TTitleBarButton*>(object))
-        return new QAccessibleWidget(button, QAccessible::PushButton);
     return nullptr;
 }
 
@@ -110,8 +117,8 @@ QString AccessibleName(const QWidget& control) {
         return caption;
     if (!layerControl->Hint().isEmpty())
         return layerControl->Hint();
-    if (const auto* groupBox = qobject_cast<const TGroupBox*>(control.parentWidget()))
-        return AccessibleName(*groupBox);
+    if (const TControl* container = NamingContainer(control))
+        return AccessibleName(*container);
     return {};
 }
 
@@ -120,7 +127,8 @@ void AccessibleNameChanged(QWidget& control) {
         focusPart->setAccessibleName(AccessibleName(control));
     QAccessibleEvent event(&control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-    if (qobject_cast<TGroupBox*>(&control) == nullptr)
+    const auto* layerControl = qobject_cast<const TControl*>(&control);
+    if (layerControl == nullptr || !layerControl->NamesItsContents())
         return;
     for (TControl* inside : control.findChildren<TControl*>(Qt::FindDirectChildrenOnly))
         if (inside->AccessibleCaption().isEmpty() && inside->Hint().isEmpty())

@@ -63,6 +63,11 @@ public:
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
     virtual QString AccessibleCaption() const { return {}; }
     virtual QString AccessibleValue() const { return {}; }
+    // Whether the control is a level of its own in the accessible tree; the controls inside one
+    // that is not count as its parent's children.
+    virtual bool IsAccessibleLevel() const { return true; }
+    // Whether the controls inside this one that show no text of their own take its name.
+    virtual bool NamesItsContents() const { return false; }
 
 signals:
     void OnClick(QObject* Sender);

@@ -31,6 +31,8 @@ class TClientArea : public TControl {
 public:
     explicit TClientArea(TForm* form) : TControl(form), form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+    bool IsAccessibleLevel() const override { return false; }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);

@@ -16,6 +16,7 @@ public:
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
     QString AccessibleCaption() const override;
+    bool NamesItsContents() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

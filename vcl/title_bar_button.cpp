@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "colors.h"
-#include "control.h"
 #include "frame_3d.h"
 #include "window_metrics.h"
 
@@ -46,10 +45,9 @@ QString CommandName(TTitleBarButtonKind kind) {
     return {};
 }
 
-TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : TControl(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
-    setAccessibleName(CommandName(kind));
 }
 
 void TTitleBarButton::paintEvent(QPaintEvent*) {

@@ -3,7 +3,7 @@
 // embossed and takes no input.
 #pragma once
 
-#include <QWidget>
+#include "control.h"
 
 enum class TTitleBarButtonKind { Close, Maximize, Minimize };
 
@@ -11,13 +11,16 @@ enum class TTitleBarButtonKind { Close, Maximize, Minimize };
 // the system menu shows it and a screen reader speaks the button.
 QString CommandName(TTitleBarButtonKind kind);
 
-class TTitleBarButton : public QWidget {
+class TTitleBarButton : public TControl {
     Q_OBJECT
 
 public:
     TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent);
 
     TTitleBarButtonKind Kind() const { return kind_; }
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
+    QString AccessibleCaption() const override { return CommandName(kind_); }
 
 signals:
     void Clicked();
