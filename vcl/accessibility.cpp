@@ -1,8 +1,9 @@
 #include "accessibility.h"
 
-#include <QAccessibleWidget>
+#include <QTimer>
 
 #include "control.h"
+#include "control_accessible.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ QWidget* AccessibleParentWidget(const QWidget& widget) {
 const TControl* NamingContainer(const QWidget& control) {
     const auto* container = qobject_cast<const TControl*>(control.parentWidget());
     return container != nullptr && container->NamesItsContents() ? container : nullptr;
+}
+
+bool TakesItsContainersName(const TControl& control) {
+    return control.AccessibleCaption().isEmpty() && control.Hint().isEmpty() && control.accessibleName().isEmpty();
 }
 
 // An unnamed graphic control is decoration; a part that is no control of its own, such as a
@@ -53,51 +58,110 @@ QList<QWidget*> AccessibleChildren(const QWidget& widget) {
     return children;
 }
 
-class TControlAccessible : public QAccessibleWidget {
-public:
-    explicit TControlAccessible(TControl* control) : QAccessibleWidget(control) {}
-
-    QAccessible::Role role() const override { return Control().AccessibleRole(); }
-
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-        case QAccessible::Name: return AccessibleName(Control());
-        case QAccessible::Value: return Control().AccessibleValue();
-        case QAccessible::Description: return Control().AccessibleCaption().isEmpty() ? QString() : Control().Hint();
-        default: return QAccessibleWidget::text(kind);
-        }
-    }
-
-    QAccessibleInterface* parent() const override {
-        if (QWidget* parentWidget = AccessibleParentWidget(Control()))
-            return QAccessible::queryAccessibleInterface(parentWidget);
-        return QAccessibleWidget::parent();
-    }
-
-    int childCount() const override { return static_cast<int>(AccessibleChildren(Control()).size()); }
-
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = AccessibleChildren(Control());
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return static_cast<int>(AccessibleChildren(Control()).indexOf(static_cast<QWidget*>(child->object())));
-    }
-
-private:
-    TControl& Control() const { return *static_cast<TControl*>(widget()); }
-};
+// The control a widget stands for: the widget itself, or the control whose focus it holds.
+TControl* PresentedControl(QObject* object) {
+    if (auto* control = qobject_cast<TControl*>(object))
+        return control;
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* owner = widget != nullptr ? qobject_cast<TControl*>(widget->parentWidget()) : nullptr;
+    return owner != nullptr && owner->focusProxy() == widget ? owner : nullptr;
+}
 
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
-    if (auto* control = qobject_cast<TControl*>(object))
-        return new TControlAccessible(control);
+    if (TControl* control = PresentedControl(object))
+        return control->CreateAccessibleInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 
+void Notify(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+TControlAccessible::TControlAccessible(TControl* control, QWidget* presenter)
+    : QAccessibleWidget(presenter), control_(control) {}
+
+QAccessible::Role TControlAccessible::role() const {
+    return Control().AccessibleRole();
+}
+
+QString TControlAccessible::text(QAccessible::Text kind) const {
+    switch (kind) {
+    case QAccessible::Name: return AccessibleName(Control());
+    case QAccessible::Value: return Control().AccessibleValue();
+    case QAccessible::Description:
+        if (!Control().AccessibleDescription().isEmpty())
+            return Control().AccessibleDescription();
+        return Control().AccessibleCaption().isEmpty() ? QString() : Control().Hint();
+    default: return QAccessibleWidget::text(kind);
+    }
+}
+
+QAccessibleInterface* TControlAccessible::parent() const {
+    if (QWidget* parentWidget = AccessibleParentWidget(*widget()))
+        return QAccessible::queryAccessibleInterface(parentWidget);
+    return QAccessibleWidget::parent();
+}
+
+int TControlAccessible::childCount() const {
+    return static_cast<int>(AccessibleChildren(*widget()).size());
+}
+
+QAccessibleInterface* TControlAccessible::child(int index) const {
+    const QList<QWidget*> children = AccessibleChildren(*widget());
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+}
+
+int TControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return static_cast<int>(AccessibleChildren(*widget()).indexOf(static_cast<QWidget*>(child->object())));
+}
+
+// A group box labels the controls inside it that take their name from it, as it does for
+// a spin box in a Qt group box.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TControlAccessible::relations(QAccessible::Relation match) const {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+    const TControl* container = NamingContainer(Control());
+    if ((match & QAccessible::Label) && container != nullptr && TakesItsContainersName(Control()))
+        found.append({QAccessible::queryAccessibleInterface(const_cast<TControl*>(container)), QAccessible::Label});
+    if ((match & QAccessible::Labelled) && Control().NamesItsContents()) {
+        for (TControl* inside : Control().findChildren<TControl*>(Qt::FindDirectChildrenOnly))
+            if (TakesItsContainersName(*inside) && !inside->isHidden())
+                found.append({QAccessible::queryAccessibleInterface(&AccessiblePresenter(*inside)), QAccessible::Labelled});
+    }
+    return found;
+}
+
+QString TPressableAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Accelerator)
+        return KeyBinding();
+    return TControlAccessible::text(kind);
+}
+
+QStringList TPressableAccessible::actionNames() const {
+    return QStringList{pressAction()} + TControlAccessible::actionNames();
+}
+
+void TPressableAccessible::doAction(const QString& name) {
+    if (name != pressAction()) {
+        TControlAccessible::doAction(name);
+        return;
+    }
+    if (Control().isEnabled())
+        QTimer::singleShot(0, &Control(), [this] { Press(); });
+}
+
+QStringList TPressableAccessible::keyBindingsForAction(const QString& name) const {
+    if (name == pressAction() && !KeyBinding().isEmpty())
+        return {KeyBinding()};
+    return TControlAccessible::keyBindingsForAction(name);
+}
+
+QAccessibleInterface* TControl::CreateAccessibleInterface(QWidget* presenter) {
+    return new TControlAccessible(this, presenter);
+}
 
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
@@ -105,6 +169,11 @@ void InstallAccessibleInterfaces() {
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+QWidget& AccessiblePresenter(QWidget& control) {
+    QWidget* focusPart = control.focusProxy();
+    return focusPart != nullptr && focusPart->parentWidget() == &control ? *focusPart : control;
 }
 
 QString AccessibleName(const QWidget& control) {
@@ -123,14 +192,22 @@ QString AccessibleName(const QWidget& control) {
 }
 
 void AccessibleNameChanged(QWidget& control) {
-    if (QWidget* focusPart = control.focusProxy())
-        focusPart->setAccessibleName(AccessibleName(control));
-    QAccessibleEvent event(&control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::NameChanged);
+    Notify(event);
     const auto* layerControl = qobject_cast<const TControl*>(&control);
     if (layerControl == nullptr || !layerControl->NamesItsContents())
         return;
     for (TControl* inside : control.findChildren<TControl*>(Qt::FindDirectChildrenOnly))
-        if (inside->AccessibleCaption().isEmpty() && inside->Hint().isEmpty())
+        if (TakesItsContainersName(*inside))
             AccessibleNameChanged(*inside);
+}
+
+void AccessibleDescriptionChanged(QWidget& control) {
+    QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::DescriptionChanged);
+    Notify(event);
+}
+
+void AccessibleValueChanged(QWidget& control, const QVariant& value) {
+    QAccessibleValueChangeEvent event(&AccessiblePresenter(control), value);
+    Notify(event);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -16,10 +17,17 @@ class QWidget;
 // nothing.
 void InstallAccessibleInterfaces();
 
+// The widget that stands for control in the tree: the part of it that holds its focus, when
+// its focus lives in a part (a spin field's text), so that focus, value and text all come from
+// one object; else the control itself. A control whose focus lives in a part is no level of
+// the tree of its own.
+QWidget& AccessiblePresenter(QWidget& control);
+
 // The name a screen reader speaks for control.
 QString AccessibleName(const QWidget& control);
 
-// Tells assistive technology that control's name may have changed, and passes the new name on
-// to the part of it that holds its focus and to the controls inside it that take their name
-// from it.
+// Tells assistive technology that control's name may have changed, for it and for the controls
+// inside it that take their name from it.
 void AccessibleNameChanged(QWidget& control);
+void AccessibleDescriptionChanged(QWidget& control);
+void AccessibleValueChanged(QWidget& control, const QVariant& value);

@@ -1,11 +1,13 @@
 #include "button.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "accessibility.h"
 #include "colors.h"
+#include "control_accessible.h"
 #include "form.h"
 #include "frame_3d.h"
 #include "text_drawing.h"
@@ -14,6 +16,28 @@ namespace {
 
 constexpr int FocusMarkInset = 4;    // from the button's outer edge
 constexpr int PushedCaptionShift = 1;
+
+class TButtonAccessible : public TPressableAccessible {
+public:
+    TButtonAccessible(TButton* button, QWidget* presenter) : TPressableAccessible(button, presenter) {}
+
+    // The focused button is the one Enter clicks.
+    QAccessible::State state() const override {
+        QAccessible::State state = TPressableAccessible::state();
+        state.defaultButton = Button().hasFocus();
+        return state;
+    }
+
+protected:
+    void Press() override { Button().Click(); }
+
+    QString KeyBinding() const override {
+        return QKeySequence::mnemonic(Button().Caption()).toString(QKeySequence::NativeText);
+    }
+
+private:
+    TButton& Button() const { return static_cast<TButton&>(Control()); }
+};
 
 }  // namespace
 
@@ -31,6 +55,10 @@ void TButton::SetCaption(const QString& caption) {
 
 QString TButton::AccessibleCaption() const {
     return ShownCaption(caption_);
+}
+
+QAccessibleInterface* TButton::CreateAccessibleInterface(QWidget* presenter) {
+    return new TButtonAccessible(this, presenter);
 }
 
 void TButton::Click() {

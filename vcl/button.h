@@ -21,6 +21,8 @@ public:
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
     QString AccessibleCaption() const override;
+    // Pressed as Click, by its accelerator as key binding; marked default while Enter clicks it.
+    QAccessibleInterface* CreateAccessibleInterface(QWidget* presenter) override;
 
     // Hands the button's own modal result, when it has one, to its form, then fires OnClick.
     void Click();

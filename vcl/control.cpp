@@ -135,6 +135,13 @@ void TControl::SetHint(const QString& hint) {
     AccessibleNameChanged(*this);
 }
 
+void TControl::SetAccessibleDescription(const QString& description) {
+    if (description == accessibleDescription_)
+        return;
+    accessibleDescription_ = description;
+    AccessibleDescriptionChanged(*this);
+}
+
 void TControl::FontChanged() {
     update();
 }

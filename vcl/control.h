@@ -68,6 +68,13 @@ public:
     virtual bool IsAccessibleLevel() const { return true; }
     // Whether the controls inside this one that show no text of their own take its name.
     virtual bool NamesItsContents() const { return false; }
+    // What the control shows, told in words for whoever cannot see it; empty when its name
+    // says enough. A new description is announced.
+    QString AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const QString& description);
+    // The interface assistive technology reads the control through; presenter is the widget
+    // that stands for it in the tree (see AccessiblePresenter).
+    virtual QAccessibleInterface* CreateAccessibleInterface(QWidget* presenter);
 
 signals:
     void OnClick(QObject* Sender);
@@ -82,6 +89,7 @@ private:
     TFont* font_;
     bool parentFont_ = true;
     QString hint_;
+    QString accessibleDescription_;
 };
 
 class TGraphicControl : public TControl {

@@ -11,6 +11,7 @@
 #include "colors.h"
 #include "frame_3d.h"
 #include "spin_button.h"
+#include "spin_edit_accessible.h"
 #include "spin_edit_field.h"
 #include "text_drawing.h"
 
@@ -61,7 +62,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     setFocusProxy(field_);
     SetTabStop(true);
     field_->setText(QString::number(0));
-    connect(field_, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    connect(field_, &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
     connect(field_, &TSpinEditField::StepRequested, this, &TSpinEdit::StepBy);
     connect(field_, &TSpinEditField::FocusLeft, this, &TSpinEdit::FieldLostFocus);
     for (TSpinButton* button : {upButton_, downButton_})
@@ -121,8 +122,17 @@ void TSpinEdit::resizeEvent(QResizeEvent* event) {
     ArrangeParts();
 }
 
+QAccessibleInterface* TSpinEdit::CreateAccessibleInterface(QWidget* presenter) {
+    return new TSpinEditAccessible(this, presenter);
+}
+
+void TSpinEdit::TextChanged() {
+    AccessibleValueChanged(*this, Value());
+    emit OnChange(this);
+}
+
 int TSpinEdit::Clamped(int value) const {
-    if (minValue_ == maxValue_)
+    if (!IsBounded())
         return value;
     if (value < minValue_)
         return minValue_;

@@ -33,6 +33,8 @@ public:
     void SetMinValue(int minValue) { minValue_ = minValue; }
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int maxValue) { maxValue_ = maxValue; }
+    // Whether MinValue and MaxValue bound the value: they do unless they are equal.
+    bool IsBounded() const { return minValue_ != maxValue_; }
     int Increment() const { return increment_; }
     void SetIncrement(int increment) { increment_ = increment; }
     bool EditorEnabled() const;
@@ -41,9 +43,14 @@ public:
     void SetTabStop(bool tabStop) override;
 
     QString Text() const;
+    // One step up (+1) or down (-1) by Increment, as an arrow button or key gives.
+    void StepBy(int direction);
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::SpinBox; }
     QString AccessibleValue() const override { return Text(); }
+    // The text part, which holds the focus, stands for the field (see spin_edit_accessible.h).
+    bool IsAccessibleLevel() const override { return false; }
+    QAccessibleInterface* CreateAccessibleInterface(QWidget* presenter) override;
 
     // The parts, for tests and for whoever needs to look closer.
     TSpinEditField* Field() const { return field_; }
@@ -60,7 +67,7 @@ protected:
 
 private:
     int Clamped(int value) const;
-    void StepBy(int direction);
+    void TextChanged();
     void FieldLostFocus(Qt::FocusReason reason);
     void ArrangeParts();
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "colors.h"
+#include "control_accessible.h"
 #include "frame_3d.h"
 #include "window_metrics.h"
 
@@ -34,6 +35,14 @@ void PaintGlyphShape(QPainter& painter, TTitleBarButtonKind kind, const QPoint& 
     }
 }
 
+class TTitleBarButtonAccessible : public TPressableAccessible {
+public:
+    TTitleBarButtonAccessible(TTitleBarButton* button, QWidget* presenter) : TPressableAccessible(button, presenter) {}
+
+protected:
+    void Press() override { emit static_cast<TTitleBarButton&>(Control()).Clicked(); }
+};
+
 }  // namespace
 
 QString CommandName(TTitleBarButtonKind kind) {
@@ -48,6 +57,10 @@ QString CommandName(TTitleBarButtonKind kind) {
 TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : TControl(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
+}
+
+QAccessibleInterface* TTitleBarButton::CreateAccessibleInterface(QWidget* presenter) {
+    return new TTitleBarButtonAccessible(this, presenter);
 }
 
 void TTitleBarButton::paintEvent(QPaintEvent*) {

@@ -21,6 +21,8 @@ public:
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
     QString AccessibleCaption() const override { return CommandName(kind_); }
+    // Pressed as a click.
+    QAccessibleInterface* CreateAccessibleInterface(QWidget* presenter) override;
 
 signals:
     void Clicked();

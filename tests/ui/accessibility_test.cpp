@@ -2,6 +2,7 @@
 // values, and a tree that reaches every control the keyboard reaches, each with a name.
 #include <vector>
 
+#include "accessibility.h"
 #include "accessible_tree.h"
 #include "main_window_fixture.h"
 
@@ -17,13 +18,13 @@ TEST_F(AccessibilityTest, EachControlIsSpokenAsTheUserSeesIt) {
         {Form1->Bpropos, {"A propos...", QAccessible::PushButton}},
         {Form1->GroupBox1, {"année", QAccessible::Grouping}},
         {Form1->SpinEdit1, {"année", QAccessible::SpinBox}},
-        {Form1->SpinEdit1->Field(), {"année", QAccessible::EditableText}},
+        {Form1->SpinEdit1->Field(), {"année", QAccessible::SpinBox}},
         {Form1->GroupBox2, {"mois", QAccessible::Grouping}},
         {Form1->SpinEdit2, {"mois", QAccessible::SpinBox}},
-        {Form1->SpinEdit2->Field(), {"mois", QAccessible::EditableText}},
+        {Form1->SpinEdit2->Field(), {"mois", QAccessible::SpinBox}},
         {Form1->GroupBox3, {"jour", QAccessible::Grouping}},
         {Form1->SpinEdit3, {"jour", QAccessible::SpinBox}},
-        {Form1->SpinEdit3->Field(), {"jour", QAccessible::EditableText}},
+        {Form1->SpinEdit3->Field(), {"jour", QAccessible::SpinBox}},
     };
     for (const auto& [widget, spoken] : cases)
         EXPECT_EQ(SpokenOf(widget), spoken) << widget->objectName().toStdString();
@@ -32,7 +33,7 @@ TEST_F(AccessibilityTest, EachControlIsSpokenAsTheUserSeesIt) {
 TEST_F(AccessibilityTest, TheTreeReachesEveryFocusableControlAndNamesEverything) {
     const QList<QWidget*> reached = AccessibleTreeBelow(Form1);
     for (QWidget* widget : FocusableWidgets(Form1))
-        EXPECT_TRUE(reached.contains(widget)) << widget->metaObject()->className();
+        EXPECT_TRUE(reached.contains(&AccessiblePresenter(*widget))) << widget->metaObject()->className();
     for (QWidget* widget : reached)
         EXPECT_FALSE(SpokenOf(widget).Name.isEmpty()) << widget->metaObject()->className();
     for (QWidget* graphic : {static_cast<QWidget*>(Form1->Shape1), static_cast<QWidget*>(Form1->Shape2)})

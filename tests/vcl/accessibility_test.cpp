@@ -126,6 +126,66 @@ TEST_F(AccessibilityTest, AHintNamesAControlBeforeItsGroupBox) {
     EXPECT_EQ(SpokenName(spinEdit->Field()), "numéro du mois");
 }
 
+// As Qt does for a spin box in a group box: the box labels the field, the field is labelled by
+// the box, and a field named by a hint of its own is labelled by nothing.
+TEST_F(AccessibilityTest, AGroupBoxLabelsTheFieldItNames) {
+    TSpinEdit* named = SpinEditInGroup("mois");
+    auto* box = named->parentWidget();
+    QAccessibleInterface* const field = Accessible(named->Field());
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first, Accessible(box));
+    const auto labelled = Accessible(box)->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first, field);
+
+    named->SetHint("numéro du mois");
+    EXPECT_TRUE(field->relations(QAccessible::Label).isEmpty());
+    EXPECT_TRUE(Accessible(box)->relations(QAccessible::Labelled).isEmpty());
+}
+
+TEST_F(AccessibilityTest, AnAccessibleDescriptionWinsOverTheHint) {
+    auto* shape = new TShape(Client());
+    shape->SetHint("lune");
+    shape->SetAccessibleDescription("éclairée à droite, 62 %");
+    EXPECT_EQ(Accessible(shape)->text(QAccessible::Name), "lune");
+    EXPECT_EQ(Accessible(shape)->text(QAccessible::Description), "éclairée à droite, 62 %");
+}
+
+// A press runs once the call that asked for it has returned, since it may open a modal window.
+TEST_F(AccessibilityTest, ButtonsArePressedWithTheirAcceleratorAsKeyBinding) {
+    auto* button = new TButton(Client());
+    button->SetCaption("&Ok");
+    int clicks = 0;
+    QObject::connect(button, &TButton::OnClick, button, [&] { ++clicks; });
+    QAccessibleActionInterface* const actions = Accessible(button)->actionInterface();
+    ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Alt+O"});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+
+    form_->show();
+    QApplication::setActiveWindow(form_);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(Accessible(button)->state().defaultButton) << "Enter clicks the focused button";
+}
+
+TEST_F(AccessibilityTest, TitleBarButtonsArePressed) {
+    form_->show();
+    QAccessibleInterface* const window = Accessible(form_);
+    QAccessibleInterface* minimize = nullptr;
+    for (int index = 0; index < window->childCount(); ++index)
+        if (window->child(index)->text(QAccessible::Name) == "Réduire")
+            minimize = window->child(index);
+    ASSERT_NE(minimize, nullptr);
+    minimize->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form_->isMinimized());
+}
+
 TEST_F(AccessibilityTest, ACaptionWinsOverAHintWhichThenDescribes) {
     auto* button = new TButton(Client());
     button->SetCaption("&Ok");
@@ -139,7 +199,7 @@ TEST_F(AccessibilityTest, ASpinFieldsValueIsItsText) {
     spinEdit->SetValue(-12);
     EXPECT_EQ(Accessible(spinEdit)->text(QAccessible::Value), "-12");
     EXPECT_EQ(Accessible(spinEdit->Field())->text(QAccessible::Value), "-12");
-    EXPECT_EQ(Accessible(spinEdit->Field())->role(), QAccessible::EditableText);
+    EXPECT_EQ(Accessible(spinEdit->Field())->role(), QAccessible::SpinBox);
 }
 
 // The form's children are the controls placed in its client area, then its title-bar buttons;
@@ -165,13 +225,14 @@ TEST_F(AccessibilityTest, TheTreeRunsFromTheFormToItsControlsWithoutDecoration) 
     }
     EXPECT_EQ(names, QStringList({"lune", "Ok", "mois", "Fermer", "Agrandir", "Réduire"}));
 
+    // The field is one spin button, presented by the text part that holds its focus.
     QAccessibleInterface* const group = Accessible(box);
     ASSERT_EQ(group->childCount(), 1);
     QAccessibleInterface* const field = group->child(0);
-    EXPECT_EQ(field->object(), spinEdit);
-    ASSERT_EQ(field->childCount(), 1) << "the arrows are no stops of their own";
-    EXPECT_EQ(field->child(0)->object(), spinEdit->Field());
-    EXPECT_EQ(field->child(0)->parent(), field);
+    EXPECT_EQ(field->object(), spinEdit->Field());
+    EXPECT_EQ(field->role(), QAccessible::SpinBox);
+    EXPECT_EQ(field->parent(), group);
+    EXPECT_EQ(field->childCount(), 0) << "the arrows are no stops of their own";
 }
 
 }  // namespace
