@@ -3,6 +3,7 @@
 #include "application.h"
 #include "date.h"
 #include "layout_reader.h"
+#include "moon_description.h"
 #include "unit2.h"
 
 TForm1* Form1 = nullptr;
@@ -28,6 +29,7 @@ void TForm1::Button1Click(QObject*) {
     SelectedDate.Day = static_cast<std::uint16_t>(SpinEdit3->Value());
     Application->ProcessMessages();  // a nested run may change SelectedDate meanwhile
     Shape2->SetLeft(ShadowLeft(MoonPhase(SelectedDate)));
+    Shape1->SetAccessibleDescription(MoonDescription(Shape1->Left(), Shape1->Width(), Shape2->Left()));
 }
 
 void TForm1::BproposClick(QObject*) {

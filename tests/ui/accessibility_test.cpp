@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "accessible_tree.h"
 #include "main_window_fixture.h"
+#include "moon_description.h"
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST_F(AccessibilityTest, TheTitleBarButtonsAreSpokenInFrench) {
         if (window->child(index)->role() == QAccessible::PushButton)
             buttons << window->child(index)->text(QAccessible::Name);
     EXPECT_EQ(buttons, QStringList({"A propos...", "Fermer", "Agrandir", "Réduire"}));
+}
+
+// The disc spans x 70 to 119; the shadow's left edge goes from 20 to 120.
+TEST_F(AccessibilityTest, TheMoonIsDescribedByTheSideLitAndTheShareOfTheDiscShown) {
+    const std::vector<std::pair<int, QString>> cases = {
+        {20, "entièrement éclairée, 100 %"}, {21, "éclairée à droite, 99 %"}, {45, "éclairée à droite, 61 %"},
+        {69, "éclairée à droite, 3 %"},      {70, "dans l'ombre, 0 %"},       {71, "éclairée à gauche, 3 %"},
+        {95, "éclairée à gauche, 61 %"},     {119, "éclairée à gauche, 99 %"}, {120, "entièrement éclairée, 100 %"},
+    };
+    for (const auto& [shadowLeft, description] : cases)
+        EXPECT_EQ(MoonDescription(70, 50, shadowLeft), description) << shadowLeft;
+}
+
+TEST_F(AccessibilityTest, TheMoonsDescriptionFollowsEveryDateShown) {
+    QAccessibleInterface* const moon = QAccessible::queryAccessibleInterface(Form1->Shape1);
+    for (const auto& [year, month, day] : std::vector<std::array<int, 3>>{{2000, 1, 21}, {2000, 1, 28}, {2000, 2, 5}, {1997, 12, 30}}) {
+        ShowDate(year, month, day);
+        EXPECT_EQ(moon->text(QAccessible::Description), MoonDescription(70, 50, ShadowLeftFor(DateOf(year, month, day))))
+            << year << "-" << month << "-" << day;
+    }
+    EXPECT_EQ(moon->text(QAccessible::Name), "lune");
 }
 
 TEST_F(AccessibilityTest, EachDateFieldsValueIsTheNumberItShows) {
