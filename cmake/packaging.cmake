@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the forms ask for: "MS Sans Serif" is drawn with Wine's fonts where they are
 # installed, "Arial" and every fallback with Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation")
+# Qt's own French texts, such as the fields' context menu.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 # A source archive (`cpack --config CPackSourceConfig.cmake`) holds the tracked sources only.
 set(CPACK_SOURCE_GENERATOR TGZ)

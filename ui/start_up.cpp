@@ -1,11 +1,28 @@
 #include "start_up.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "application.h"
 #include "unit1.h"
 #include "unit2.h"
 
+namespace {
+
+// The program speaks French whatever the locale, in the texts Qt shows for it too, such as the
+// fields' context menu: Qt's own French translations, where the system has them.
+void SpeakQtInFrench() {
+    auto* translator = new QTranslator(Application);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
+
 void StartUp() {
     Application->Initialize();
+    SpeakQtInFrench();
     Application->SetTitle(QStringLiteral("pelmira"));
     // Form1 is created first, and so becomes the main form.
     Application->CreateForm(Form1);
