@@ -77,6 +77,10 @@ void Notify(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+// The innermost quiet scope; each one knows the one it is nested in.
+TAccessibilityQuiet* quietScope = nullptr;
+QAccessible::UpdateHandler platformHandler = nullptr;
+
 }  // namespace
 
 TControlAccessible::TControlAccessible(TControl* control, QWidget* presenter)
@@ -84,6 +88,14 @@ TControlAccessible::TControlAccessible(TControl* control, QWidget* presenter)
 
 QAccessible::Role TControlAccessible::role() const {
     return Control().AccessibleRole();
+}
+
+QAccessible::State TControlAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = !widget()->isWindow() && !widget()->isEnabledTo(widget()->window());
+    if (role() == QAccessible::StaticText)
+        state.readOnly = true;
+    return state;
 }
 
 QString TControlAccessible::text(QAccessible::Text kind) const {
@@ -157,6 +169,33 @@ QStringList TPressableAccessible::keyBindingsForAction(const QString& name) cons
     if (name == pressAction() && !KeyBinding().isEmpty())
         return {KeyBinding()};
     return TControlAccessible::keyBindingsForAction(name);
+}
+
+TAccessibilityQuiet::TAccessibilityQuiet(const QWidget& window) : window_(window), outer_(quietScope) {
+    if (outer_ == nullptr)
+        platformHandler = QAccessible::installUpdateHandler(&TAccessibilityQuiet::Handle);
+    quietScope = this;
+}
+
+TAccessibilityQuiet::~TAccessibilityQuiet() {
+    quietScope = outer_;
+    if (outer_ == nullptr)
+        QAccessible::installUpdateHandler(platformHandler);
+}
+
+bool TAccessibilityQuiet::Quiets(const QAccessibleEvent& event) const {
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    return widget != nullptr && widget->window() == &window_;
+}
+
+// Stepping aside for the call lets Qt pass the event on to the handler before, the platform.
+void TAccessibilityQuiet::Handle(QAccessibleEvent* event) {
+    for (const TAccessibilityQuiet* scope = quietScope; scope != nullptr; scope = scope->outer_)
+        if (scope->Quiets(*event))
+            return;
+    const QAccessible::UpdateHandler quiet = QAccessible::installUpdateHandler(platformHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(quiet);
 }
 
 QAccessibleInterface* TControl::CreateAccessibleInterface(QWidget* presenter) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAccessibleEvent;
 class QWidget;
 
 // Makes the layer's widgets answer with interfaces of the layer's own; calling it again does
@@ -31,3 +32,23 @@ QString AccessibleName(const QWidget& control);
 void AccessibleNameChanged(QWidget& control);
 void AccessibleDescriptionChanged(QWidget& control);
 void AccessibleValueChanged(QWidget& control, const QVariant& value);
+
+// While it lives, nothing that happens to the widgets of window is told to assistive
+// technology: a window disabled as a whole for a modal form keeps its state there, as it keeps
+// its look, and the focus it drops meanwhile moves nowhere a screen reader should follow.
+class TAccessibilityQuiet {
+public:
+    explicit TAccessibilityQuiet(const QWidget& window);
+    ~TAccessibilityQuiet();
+    TAccessibilityQuiet(const TAccessibilityQuiet&) = delete;
+    TAccessibilityQuiet& operator=(const TAccessibilityQuiet&) = delete;
+
+private:
+    // Qt sends every event to one handler: this one holds back what a scope quiets and passes
+    // the rest on to the platform.
+    static void Handle(QAccessibleEvent* event);
+    bool Quiets(const QAccessibleEvent& event) const;
+
+    const QWidget& window_;
+    TAccessibilityQuiet* outer_;
+};

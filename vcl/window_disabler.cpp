@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "accessibility.h"
+
 namespace {
 
 bool IsOrdinaryWindow(const QWidget* widget) {
@@ -16,6 +18,7 @@ TWindowDisabler::TWindowDisabler(const QWidget* except) {
         if (window == except || !IsOrdinaryWindow(window) || !window->isVisible() || !window->isEnabled())
             continue;
         disabled_.push_back({window, window->focusWidget()});
+        const TAccessibilityQuiet quiet(*window);
         window->setEnabled(false);
     }
 }
@@ -24,7 +27,10 @@ TWindowDisabler::~TWindowDisabler() {
     for (const TDisabledWindow& entry : disabled_) {
         if (entry.Window.isNull())
             continue;
-        entry.Window->setEnabled(true);
+        {
+            const TAccessibilityQuiet quiet(*entry.Window);
+            entry.Window->setEnabled(true);
+        }
         if (!entry.Focus.isNull())
             entry.Focus->setFocus(Qt::OtherFocusReason);
     }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real program read through the accessibility bus, as a screen reader reads it: a private
+# session bus, the AT-SPI bus that at-spi2-core's launcher starts on it, Qt's bridge on, and
+# accessibility_bus.py reading and driving the program with pyatspi. Everything started here
+# runs in one session of its own and is ended with it.
+# Usage: accessibility.sh PELMIRA
+set -uo pipefail
+pelmira=$1
+here=$(dirname "$0")
+source "$here/x11_session.sh"
+source "$here/pelmira.sh"
+
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+/usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is missing"
+
+start_virtual_display || fail "no display"
+make_temp_dir bus || fail "no temporary directory"
+
+# The session bus, in a process group of its own with everything it starts.
+start_program dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus/address"
+bus_group=$program_pid
+wait_until 30 test -s "$bus/address" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus/address")
+export DBUS_SESSION_BUS_ADDRESS
+# Whatever the bus started in a session of its own is ended with the rest.
+on_exit "pkill_session $bus_group"
+pkill_session() {
+    local pid
+    for pid in $(ps -o pid= --sid "$1" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+}
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+start_pelmira "$pelmira"
+wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
+
+/usr/bin/python3 "$here/accessibility_bus.py" || fail "the accessible program falls short"
+wait_for_exit "$program_pid" 30 >/dev/null || fail "the program did not end on Fermer"
+echo "Accessibility bus: tree, values, texts, actions, events and the French menu as a screen reader finds them"
