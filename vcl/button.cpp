@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "accelerator.h"
 #include "accessibility.h"
 #include "colors.h"
 #include "frame_3d.h"
