@@ -1,13 +1,12 @@
 #include "button.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QPainter>
 
+#include "accelerator.h"
 #include "accessibility.h"
 #include "colors.h"
 #include "control_accessible.h"
-#include "form.h"
 #include "frame_3d.h"
 #include "press_tracker.h"
 #include "text_drawing.h"
@@ -32,7 +31,8 @@ protected:
     void Press() override { Button().Click(); }
 
     QString KeyBinding() const override {
-        return QKeySequence::mnemonic(Button().Caption()).toString(QKeySequence::NativeText);
+        const QChar key = Accelerator(Button().Caption());
+        return key.isNull() ? QString() : QStringLiteral("Alt+") + key.toUpper();
     }
 
 private:
@@ -64,9 +64,9 @@ QAccessibleInterface* TButton::CreateAccessibleInterface(QWidget* presenter) {
 }
 
 void TButton::Click() {
-    if (modalResult_ != mrNone)
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->SetModalResult(modalResult_);
+    // The form takes it through its ModalResult property, so a button needs no form of its own.
+    if (modalResult_ != mrNone && window()->metaObject()->indexOfProperty("ModalResult") >= 0)
+        window()->setProperty("ModalResult", modalResult_);
     emit OnClick(this);
 }
 
