@@ -14,9 +14,15 @@ fail() {
     exit 1
 }
 
-# Starts the program on the fixed date, with any extra arguments given.
+# Starts the program on the fixed date, with any extra arguments given. libfaketime is preloaded
+# with the date in FAKETIME ("@": the clock runs on from it) rather than through the faketime
+# wrapper, which makes a semaphore and a shared memory file in /dev/shm named after its process
+# id, leaves them when it is killed, and cannot start where a leftover has its id. A preload
+# already set, a sanitizer's, stays first.
+faketime_library='/usr/$LIB/faketime/libfaketime.so.1'
 start_pelmira() {
-    start_program faketime "$fixed_date" "$@"
+    compgen -G "/usr/lib/*/faketime/libfaketime.so.1" >/dev/null || fail "libfaketime is not installed"
+    start_program env LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$faketime_library" FAKETIME="@$fixed_date" "$@"
 }
 
 # Waits for the window with this exact title to be shown and to have the keyboard focus.
