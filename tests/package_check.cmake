@@ -1,7 +1,8 @@
 # Makes the Debian package of the build in BUILD_DIR, under OUTPUT, and checks what it declares
-# and what it holds: the program, hardened and stripped, its desktop entry, its metainfo, its
-# icons, its manual pages, its copyright and its change log, nothing else; then that LINTIAN
-# finds no error and no warning in it. Prints lintian's report, the package's installed size
+# and what it holds: the program, stripped, its desktop entry, its metainfo, its
+# icons, its manual pages, its copyright and its change log, nothing else; then, with
+# FOR_DEBIAN (the release build's package), that it is hardened and that LINTIAN finds no error
+# and no warning in it. Prints lintian's report, the package's installed size
 # and its dependencies.
 set(expected_files
     ./usr/bin/pelmira
@@ -79,6 +80,10 @@ run(ignored dpkg-deb --extract ${deb} ${OUTPUT}/root)
 run(sections ${READELF} --section-headers --wide ${OUTPUT}/root/usr/bin/pelmira)
 if(sections MATCHES "\\.symtab|\\.comment")
   message(FATAL_ERROR "the packaged program is not stripped of its symbols and notes:\n${sections}")
+endif()
+if(NOT FOR_DEBIAN)
+  message("${deb}: a package of a build other than the release build, not checked for Debian")
+  return()
 endif()
 run(header ${READELF} --file-header --program-headers --dynamic --wide ${OUTPUT}/root/usr/bin/pelmira)
 foreach(hardening "Type: +DYN" "GNU_RELRO" "FLAGS_1\\) +Flags: NOW PIE")
