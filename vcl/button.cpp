@@ -1,13 +1,13 @@
 #include "button.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "accessibility.h"
 #include "colors.h"
 #include "form.h"
 #include "frame_3d.h"
+#include "press_tracker.h"
 #include "text_drawing.h"
 
 namespace {
@@ -17,8 +17,10 @@ constexpr int PushedCaptionShift = 1;
 
 }  // namespace
 
-TButton::TButton(QWidget* parent) : TWinControl(parent) {
+TButton::TButton(QWidget* parent) : TWinControl(parent), press_(new TPressTracker(this)) {
     SetTabStop(true);
+    connect(press_, &TPressTracker::DownChanged, this, &TButton::UpdatePushed);
+    connect(press_, &TPressTracker::Clicked, this, &TButton::Click);
 }
 
 void TButton::SetCaption(const QString& caption) {
@@ -75,27 +77,6 @@ void TButton::PaintCaption(QPainter& painter, const QRect& face) const {
     DrawText(painter, textRect, flags, caption_, engraved);
 }
 
-void TButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    mouseHeld_ = true;
-    SetPushed(true);
-}
-
-void TButton::mouseMoveEvent(QMouseEvent* event) {
-    if (mouseHeld_)
-        SetPushed(rect().contains(event->position().toPoint()));
-}
-
-void TButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !mouseHeld_)
-        return;
-    mouseHeld_ = false;
-    SetPushed(false);
-    if (rect().contains(event->position().toPoint()))
-        Click();
-}
-
 void TButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
         event->ignore();
@@ -103,7 +84,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     if (!event->isAutoRepeat()) {
         spaceHeld_ = true;
-        SetPushed(true);
+        UpdatePushed();
     }
 }
 
@@ -113,17 +94,19 @@ void TButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     spaceHeld_ = false;
-    SetPushed(false);
+    UpdatePushed();
     Click();
 }
 
 void TButton::focusOutEvent(QFocusEvent* event) {
     spaceHeld_ = false;
-    SetPushed(mouseHeld_);
+    UpdatePushed();
     TWinControl::focusOutEvent(event);
 }
 
-void TButton::SetPushed(bool pushed) {
+// Pushed in while the mouse holds it with the pointer on it, or while Space is held.
+void TButton::UpdatePushed() {
+    const bool pushed = press_->IsDown() || spaceHeld_;
     if (pushed == pushed_)
         return;
     pushed_ = pushed;

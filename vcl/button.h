@@ -6,6 +6,8 @@
 
 #include "control.h"
 
+class TPressTracker;
+
 class TButton : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -27,21 +29,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void SetPushed(bool pushed);
+    void UpdatePushed();
     QRect PaintEdge(QPainter& painter) const;
     void PaintCaption(QPainter& painter, const QRect& face) const;
 
     QString caption_;
     TModalResult modalResult_ = mrNone;
-    bool mouseHeld_ = false;
+    TPressTracker* press_;
     bool spaceHeld_ = false;
     bool pushed_ = false;
 };

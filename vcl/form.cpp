@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -15,10 +13,10 @@
 #include "colors.h"
 #include "form_keys.h"
 #include "frame_3d.h"
+#include "modal_session.h"
 #include "system_menu.h"
 #include "tab_order.h"
 #include "title_bar_button.h"
-#include "window_disabler.h"
 #include "window_metrics.h"
 
 using namespace WindowMetrics;
@@ -40,9 +38,6 @@ protected:
 private:
     TForm* form_;
 };
-
-// The form shown modally now, the innermost one when modal forms nest.
-QPointer<TForm> modalForm;
 
 }  // namespace
 
@@ -113,8 +108,8 @@ void TForm::SetIcon(const QIcon& icon) {
 
 void TForm::SetModalResult(TModalResult modalResult) {
     modalResult_ = modalResult;
-    if (modalResult_ != mrNone && modalLoop_ != nullptr)
-        modalLoop_->quit();
+    if (modalSession_ != nullptr)
+        modalSession_->ModalResultChanged();
 }
 
 QAccessible::Role TForm::AccessibleRole() const {
@@ -129,49 +124,16 @@ void TForm::Loaded() {
 }
 
 TModalResult TForm::ShowModal() {
-    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    modalResult_ = mrNone;
-    shownModally_ = true;
-    const QPointer<TForm> outerModalForm = modalForm;
-    modalForm = this;
-    {
-        const TWindowDisabler disabler(this);
-        show();
-        RunModalLoop();
-        hide();
-    }
-    modalForm = outerModalForm;
-    shownModally_ = false;
-    if (!previouslyActive.isNull() && previouslyActive->isVisible()) {
-        if (auto* form = qobject_cast<TForm*>(previouslyActive.data()))
-            form->Activate();
-        else
-            previouslyActive->activateWindow();
-    }
-    const TModalResult result = modalResult_;
+    TModalSession session(*this);
+    modalSession_ = &session;
+    const TModalResult result = session.Run();
+    modalSession_ = nullptr;
     modalResult_ = mrNone;
     return result;
 }
 
-// After a Qt-level exit every new loop returns at once with -1: that too ends the wait.
-void TForm::RunModalLoop() {
-    while (modalResult_ == mrNone) {
-        if (Application == nullptr || Application->Terminated()) {
-            modalResult_ = mrCancel;
-            return;
-        }
-        QEventLoop loop;
-        modalLoop_ = &loop;
-        connect(Application, &TApplication::TerminateRequested, &loop, &QEventLoop::quit);
-        const int exitCode = loop.exec();
-        modalLoop_ = nullptr;
-        if (exitCode < 0)
-            Application->Terminate();
-    }
-}
-
 void TForm::Close() {
-    if (shownModally_) {
+    if (modalSession_ != nullptr) {
         SetModalResult(mrCancel);
         return;
     }
@@ -261,11 +223,7 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
-        // The window system may activate a window that a modal form has disabled, on a click
-        // into it: the modal form takes the activation back, as its owner's stand-in.
-        if (isActiveWindow() && !isEnabled() && !modalForm.isNull() && modalForm != this)
-            modalForm->Activate();
-        else if (isActiveWindow() && focusWidget() == nullptr)
+        if (isActiveWindow() && !TModalSession::TakeActivationBack(*this) && focusWidget() == nullptr)
             FocusFirstControl();
         InvalidateTitleBar();
     }

@@ -18,8 +18,8 @@
 #include "classic_title_bar.h"
 #include "control.h"
 
-class QEventLoop;
 class TFormKeys;
+class TModalSession;
 class TTitleBarButton;
 
 class TForm : public TWinControl {
@@ -112,7 +112,6 @@ private:
     void PlaceTitleBarButtons();
     int TitleBarButtonsLeft() const;
     void FocusFirstControl();
-    void RunModalLoop();
     void ToggleMaximized();
 
     QWidget* clientArea_;
@@ -129,8 +128,7 @@ private:
     TModalResult modalResult_ = mrNone;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    QEventLoop* modalLoop_ = nullptr;
-    bool shownModally_ = false;
+    TModalSession* modalSession_ = nullptr;
     bool created_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;

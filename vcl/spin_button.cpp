@@ -1,11 +1,11 @@
 #include "spin_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "colors.h"
 #include "control.h"
 #include "frame_3d.h"
+#include "press_tracker.h"
 #include "repeat_timer.h"
 
 namespace {
@@ -37,61 +37,31 @@ void DrawArrow(QPainter& painter, QPoint centre, TSpinDirection direction, const
 }  // namespace
 
 TSpinButton::TSpinButton(TSpinDirection direction, QWidget* parent)
-    : QWidget(parent), direction_(direction), repeatTimer_(new TRepeatTimer(this)) {
+    : QWidget(parent), direction_(direction), press_(new TPressTracker(this)), repeatTimer_(new TRepeatTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
+    connect(press_, &TPressTracker::Pressed, this, &TSpinButton::Pressed);
+    connect(press_, &TPressTracker::DownChanged, this, &TSpinButton::DownChanged);
+    connect(press_, &TPressTracker::Clicked, this, &TSpinButton::Step);
     connect(repeatTimer_, &TRepeatTimer::Tick, this, &TSpinButton::RepeatTick);
 }
 
+bool TSpinButton::IsDown() const {
+    return press_->IsDown();
+}
+
 void TSpinButton::CancelHold() {
-    if (!held_)
-        return;
-    held_ = false;
-    SetDown(false);
-}
-
-void TSpinButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || held_)
-        return;
-    held_ = true;
-    SetDown(true);
-    emit Pressed();
-}
-
-void TSpinButton::mouseMoveEvent(QMouseEvent* event) {
-    if (held_)
-        SetDown(rect().contains(event->position().toPoint()));
-}
-
-void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !held_)
-        return;
-    const bool onArrow = rect().contains(event->position().toPoint());
-    CancelHold();
-    if (onArrow)
-        emit Step();
-}
-
-void TSpinButton::changeEvent(QEvent* event) {
-    const bool lostUse = (event->type() == QEvent::EnabledChange && !isEnabled())
-                         || (event->type() == QEvent::ActivationChange && !isActiveWindow());
-    if (lostUse)
-        CancelHold();
-    QWidget::changeEvent(event);
-}
-
-void TSpinButton::hideEvent(QHideEvent* event) {
-    CancelHold();
-    QWidget::hideEvent(event);
+    press_->Cancel();
 }
 
 void TSpinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
-    if (down_)
+    const bool down = IsDown();
+    if (down)
         DrawPressedFace(painter, box);
     else
         DrawRaisedFace(painter, box);
-    const QPoint shift = down_ ? QPoint(kPressedShift, kPressedShift) : QPoint();
+    const QPoint shift = down ? QPoint(kPressedShift, kPressedShift) : QPoint();
     const QPoint centre = QPoint(box.width() / 2, box.height() / 2) + shift;
     const bool enabled = DrawsEnabled(*this);
     if (!enabled)
@@ -99,11 +69,8 @@ void TSpinButton::paintEvent(QPaintEvent*) {
     DrawArrow(painter, centre, direction_, ToQColor(enabled ? clBlack : clBtnShadow));
 }
 
-void TSpinButton::SetDown(bool down) {
-    if (down == down_)
-        return;
-    down_ = down;
-    if (down_)
+void TSpinButton::DownChanged(bool down) {
+    if (down)
         repeatTimer_->Start();
     else
         repeatTimer_->Stop();
@@ -111,11 +78,6 @@ void TSpinButton::SetDown(bool down) {
 }
 
 void TSpinButton::RepeatTick() {
-    // Another widget that grabs the mouse takes the release away from the arrow.
-    if (QWidget* grabber = mouseGrabber(); grabber && grabber != this) {
-        CancelHold();
-        return;
-    }
-    if (down_)
+    if (press_->KeepsTheMouse() && IsDown())
         emit Step();
 }

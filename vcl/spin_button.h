@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class TPressTracker;
 class TRepeatTimer;
 
 enum class TSpinDirection { Up, Down };
@@ -18,7 +19,7 @@ public:
 
     TSpinDirection Direction() const { return direction_; }
     // Held by the left button with the pointer on it: drawn pressed, repeating.
-    bool IsDown() const { return down_; }
+    bool IsDown() const;
     TRepeatTimer* RepeatTimer() const { return repeatTimer_; }
 
     // Ends a hold without a step; the field calls it when it loses the focus.
@@ -30,19 +31,13 @@ signals:
     void Step();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void SetDown(bool down);
+    void DownChanged(bool down);
     void RepeatTick();
 
     const TSpinDirection direction_;
+    TPressTracker* press_;
     TRepeatTimer* repeatTimer_;
-    bool held_ = false;
-    bool down_ = false;
 };

@@ -1,11 +1,11 @@
 #include "title_bar_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "colors.h"
 #include "control.h"
 #include "frame_3d.h"
+#include "press_tracker.h"
 #include "window_metrics.h"
 
 namespace {
@@ -46,17 +46,21 @@ QString CommandName(TTitleBarButtonKind kind) {
     return {};
 }
 
-TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+TTitleBarButton::TTitleBarButton(TTitleBarButtonKind kind, QWidget* parent)
+    : QWidget(parent), kind_(kind), press_(new TPressTracker(this)) {
     setFocusPolicy(Qt::NoFocus);
+    connect(press_, &TPressTracker::DownChanged, this, qOverload<>(&QWidget::update));
+    connect(press_, &TPressTracker::Clicked, this, &TTitleBarButton::Clicked);
     setFixedSize(WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
     setAccessibleName(CommandName(kind));
 }
 
 void TTitleBarButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect face = sunken_ ? DrawSunkenButtonEdge(painter, rect()) : DrawButtonEdge(painter, rect());
+    const bool sunken = press_->IsDown();
+    const QRect face = sunken ? DrawSunkenButtonEdge(painter, rect()) : DrawButtonEdge(painter, rect());
     painter.fillRect(face, ToQColor(clBtnFace));
-    const int shift = sunken_ ? 1 : 0;
+    const int shift = sunken ? 1 : 0;
     const QPoint glyph((width() - GlyphWidth) / 2 + shift, (height() - GlyphHeight) / 2 + shift);
     if (DrawsEnabled(*this)) {
         PaintGlyphShape(painter, kind_, glyph, ToQColor(clBlack));
@@ -64,32 +68,4 @@ void TTitleBarButton::paintEvent(QPaintEvent*) {
     }
     PaintGlyphShape(painter, kind_, glyph + QPoint(1, 1), ToQColor(clBtnHighlight));
     PaintGlyphShape(painter, kind_, glyph, ToQColor(clBtnShadow));
-}
-
-void TTitleBarButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    held_ = true;
-    SetSunken(true);
-}
-
-void TTitleBarButton::mouseMoveEvent(QMouseEvent* event) {
-    if (held_)
-        SetSunken(rect().contains(event->position().toPoint()));
-}
-
-void TTitleBarButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !held_)
-        return;
-    held_ = false;
-    SetSunken(false);
-    if (rect().contains(event->position().toPoint()))
-        emit Clicked();
-}
-
-void TTitleBarButton::SetSunken(bool sunken) {
-    if (sunken == sunken_)
-        return;
-    sunken_ = sunken;
-    update();
 }

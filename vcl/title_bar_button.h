@@ -1,9 +1,12 @@
 // A button of a form's title bar: close, maximise or minimise, in the classic look. It clicks
-// when the left mouse button is pressed and released on it; a disabled one shows its glyph
+// when the left mouse button is pressed and released on it, and is drawn sunken while held
+// with the pointer on it; a disabled one shows its glyph
 // embossed and takes no input.
 #pragma once
 
 #include <QWidget>
+
+class TPressTracker;
 
 enum class TTitleBarButtonKind { Close, Maximize, Minimize };
 
@@ -24,14 +27,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void SetSunken(bool sunken);
-
     TTitleBarButtonKind kind_;
-    bool held_ = false;
-    bool sunken_ = false;
+    TPressTracker* press_;
 };
