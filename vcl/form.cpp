@@ -160,7 +160,10 @@ QRect TForm::TitleBarRect() const {
 TTitleBarState TForm::TitleBarState() const {
     TTitleBarState state;
     state.Active = isActiveWindow();
-    state.Icon = ShowsIcon() ? icon_ : QIcon();
+    if (ShowsIcon()) {
+        state.Icon = icon_;
+        state.IconPlace = SmallIconRect(TitleBarRect());
+    }
     state.Caption = caption_;
     if (const QScreen* display = screen())
         state.ColorDepth = display->depth();
@@ -245,7 +248,7 @@ void TForm::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;
-    if (ShowsIcon() && SmallIconRect(TitleBarRect()).contains(at)) {
+    if (TitleBarState().IconPlace.contains(at)) {
         ShowSystemMenu();
         return;
     }
