@@ -1,8 +1,15 @@
 # Makes the Debian package of the build in BUILD_DIR, under OUTPUT, and checks what it declares
-# and what it holds: the program, its desktop entry, its metainfo and its icons, nothing else.
-# Prints its installed size and its dependencies.
+# and what it holds: the program, stripped, its desktop entry, its metainfo, its
+# icons, its manual pages, its copyright and its change log, nothing else; then, with
+# FOR_DEBIAN (the release build's package), that it is hardened and that LINTIAN finds no error
+# and no warning in it. Prints lintian's report, the package's installed size
+# and its dependencies.
 set(expected_files
     ./usr/bin/pelmira
+    ./usr/share/man/man1/pelmira.1.gz
+    ./usr/share/man/fr/man1/pelmira.1.gz
+    ./usr/share/doc/pelmira/copyright
+    ./usr/share/doc/pelmira/changelog.gz
     ./usr/share/applications/pelmira.desktop
     ./usr/share/metainfo/example.tavrolex.pelmira.metainfo.xml
     ./usr/share/icons/hicolor/32x32/apps/pelmira.png
@@ -41,7 +48,9 @@ expect_field(${deb} Architecture "^${architecture}$")
 expect_field(${deb} Installed-Size "^[0-9]+$")
 expect_field(${deb} Depends "(^|, )libc6 \\(>= [0-9.]+\\)")
 expect_field(${deb} Depends "(^|, )libqt6widgets6 \\(>= [0-9.]+\\)")
-expect_field(${deb} Recommends "^fonts-wine, fonts-liberation$")
+expect_field(${deb} Depends "(^|, )fonts-wine, fonts-liberation(,|$)")
+expect_field(${deb} Section "^science$")
+expect_field(${deb} Description "^viewer of the phase of the moon on a chosen date\n")
 run(depends dpkg-deb --field ${deb} Depends)
 if(depends MATCHES "libqt6test")
   message(FATAL_ERROR "the program depends on Qt's test library: ${depends}")
@@ -69,10 +78,29 @@ endif()
 
 run(ignored dpkg-deb --extract ${deb} ${OUTPUT}/root)
 run(sections ${READELF} --section-headers --wide ${OUTPUT}/root/usr/bin/pelmira)
-if(sections MATCHES "\\.symtab")
-  message(FATAL_ERROR "the packaged program is not stripped")
+if(sections MATCHES "\\.symtab|\\.comment")
+  message(FATAL_ERROR "the packaged program is not stripped of its symbols and notes:\n${sections}")
+endif()
+if(NOT FOR_DEBIAN)
+  message("${deb}: a package of a build other than the release build, not checked for Debian")
+  return()
+endif()
+run(header ${READELF} --file-header --program-headers --dynamic --wide ${OUTPUT}/root/usr/bin/pelmira)
+foreach(hardening "Type: +DYN" "GNU_RELRO" "FLAGS_1\\) +Flags: NOW PIE")
+  if(NOT header MATCHES "${hardening}")
+    message(FATAL_ERROR "the packaged program lacks \"${hardening}\":\n${header}")
+  endif()
+endforeach()
+run(symbols ${READELF} --dyn-syms --wide ${OUTPUT}/root/usr/bin/pelmira)
+if(NOT symbols MATCHES "__stack_chk_fail")
+  message(FATAL_ERROR "the packaged program is built without the stack protector")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${deb}
+                RESULT_VARIABLE lintian_result OUTPUT_VARIABLE lintian_report ERROR_VARIABLE lintian_report)
+if(NOT lintian_result EQUAL 0)
+  message(FATAL_ERROR "lintian finds fault with the package:\n${lintian_report}")
 endif()
 
 run(installed_size dpkg-deb --field ${deb} Installed-Size)
-run(recommends dpkg-deb --field ${deb} Recommends)
-message("${deb}\nInstalled-Size: ${installed_size} KiB\nDepends: ${depends}\nRecommends: ${recommends}")
+message("lintian: ${lintian_report}\n${deb}\nInstalled-Size: ${installed_size} KiB\nDepends: ${depends}")

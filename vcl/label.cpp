@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <limits>
+
 #include "accessibility.h"
 #include "colors.h"
 #include "text_drawing.h"
@@ -60,6 +63,11 @@ void TLabel::SetParentColor(bool parentColor) {
     update();
 }
 
+void TLabel::SetHeight(int height) {
+    givenHeight_ = height;
+    TControl::SetHeight(height);
+}
+
 TColor TLabel::BackgroundColor() const {
     const auto* parentControl = qobject_cast<const TControl*>(parentWidget());
     return parentColor_ && parentControl ? parentControl->Color() : Color();
@@ -73,19 +81,46 @@ void TLabel::FontChanged() {
 void TLabel::FitToText() {
     if (!autoSize_)
         return;
-    const QSize extent = TextExtent(caption_, *Font());
+    QSize extent = TextExtent(caption_, *Font());
+    if (!DrawnInOwnFace(*Font())) {
+        extent.setWidth(std::min(extent.width(), RoomOnTheRight()));
+        if (givenHeight_ > 0)
+            extent.setHeight(std::min(extent.height(), givenHeight_));
+    }
     if (extent != size())
         resize(extent);
+}
+
+int TLabel::RoomOnTheRight() const {
+    const QWidget* const parent = parentWidget();
+    if (parent == nullptr)
+        return std::numeric_limits<int>::max();
+    int right = parent->width();
+    for (const QObject* child : parent->children()) {
+        const auto* other = qobject_cast<const TLabel*>(child);
+        if (other == nullptr || other == this)
+            continue;
+        const QRect place = other->geometry();
+        const bool sameRows = place.top() < y() + height() && place.bottom() >= y();
+        if (sameRows && place.left() > x())
+            right = std::min(right, place.left());
+    }
+    return std::max(0, right - x());
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), ToQColor(BackgroundColor()));
-    DrawText(painter, rect(), AlignmentFlags(alignment_), caption_, *Font());
+    DrawTextShrunkToFit(painter, rect(), AlignmentFlags(alignment_), caption_, *Font());
 }
 
 // A layout may give the size after the caption; the text's size wins while AutoSize is on.
 void TLabel::resizeEvent(QResizeEvent*) {
+    FitToText();
+}
+
+// Its neighbours are all in place once it is shown.
+void TLabel::showEvent(QShowEvent*) {
     FitToText();
 }

@@ -34,8 +34,13 @@ struct Face {
     bool strikeOut;
 };
 
-Face FaceOf(const TFont& font) {
+constexpr int kSmallestShrunkPixelSize = 6;
+
+// The font drawn at its own size, or at pixelSize when that is given.
+Face FaceOf(const TFont& font, int pixelSize = 0) {
     QFont qfont = font.ToQFont();
+    if (pixelSize > 0)
+        qfont.setPixelSize(pixelSize);
     const bool bitmap = !QFontDatabase::isSmoothlyScalable(QFontInfo(qfont).family());
     const bool bold = font.Style().testFlag(fsBold);
     const bool italic = font.Style().testFlag(fsItalic);
@@ -139,11 +144,29 @@ int AlignedTop(const QRect& rect, int flags, int height) {
     return rect.top();
 }
 
-}  // namespace
+bool InOwnFace(const QFont& font) {
+    const QString drawn = QFontInfo(font).family();
+    for (const QString& family : font.families())
+        if (family.compare(drawn, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
-void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font) {
-    const Face face = FaceOf(font);
-    const TMarkedCaption shown = Shown(text, flags);
+// The face that draws characters in box: the font's own size, or in a stand-in face that makes
+// them larger than box, the largest smaller size at which they fit.
+Face ShrunkFace(const TFont& font, const QString& characters, const QSize& box) {
+    Face face = FaceOf(font);
+    if (InOwnFace(face.font))
+        return face;
+    for (int size = face.font.pixelSize() - 1; size >= kSmallestShrunkPixelSize; --size) {
+        if (Width(face, characters) <= box.width() && face.metrics.height() <= box.height())
+            break;
+        face = FaceOf(font, size);
+    }
+    return face;
+}
+
+void DrawShown(QPainter& painter, const QRect& rect, int flags, const TMarkedCaption& shown, const Face& face, const TFont& font) {
     const QPoint origin(AlignedLeft(rect, flags, Width(face, shown.Shown)), AlignedTop(rect, flags, face.metrics.height()));
     const QColor color = ToQColor(font.Color());
     painter.save();
@@ -156,6 +179,27 @@ void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& te
     else
         DrawUpright(painter, origin, face, shown, color);
     painter.restore();
+}
+
+}  // namespace
+
+void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font) {
+    DrawShown(painter, rect, flags, Shown(text, flags), FaceOf(font), font);
+}
+
+void DrawTextShrunkToFit(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font) {
+    const TMarkedCaption shown = Shown(text, flags);
+    DrawShown(painter, rect, flags, shown, ShrunkFace(font, shown.Shown, rect.size()), font);
+}
+
+bool DrawnInOwnFace(const TFont& font) {
+    return InOwnFace(font.ToQFont());
+}
+
+QSize ShrunkTextExtent(const QString& text, const TFont& font, const QSize& box, int flags) {
+    const TMarkedCaption shown = Shown(text, flags);
+    const Face face = ShrunkFace(font, shown.Shown, box);
+    return {Width(face, shown.Shown), face.metrics.height()};
 }
 
 QSize TextExtent(const QString& text, const TFont& font, int flags) {

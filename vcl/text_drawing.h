@@ -22,6 +22,18 @@ class QPainter;
 // with an accelerator marker (accelerator.h), whose accelerator is underlined.
 void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font);
 
+// As DrawText, except when font is drawn in a stand-in face (see DrawnInOwnFace) in which text
+// is wider or taller than rect: the text is then drawn at the largest smaller pixel size at
+// which it fits, so that a face wider than the layout was made for still shows all of it.
+void DrawTextShrunkToFit(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font);
+
+// Whether font is drawn in one of the faces it asks for. Where none of them is installed the
+// system draws it in a stand-in face, whose widths the layouts were not made for.
+bool DrawnInOwnFace(const TFont& font);
+
+// The size DrawTextShrunkToFit takes for text in a box of this size.
+QSize ShrunkTextExtent(const QString& text, const TFont& font, const QSize& box, int flags = 0);
+
 // The size DrawText takes for text: its width, and the font's cell height.
 QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
 

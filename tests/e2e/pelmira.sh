@@ -14,9 +14,19 @@ fail() {
     exit 1
 }
 
-# Starts the program on the fixed date, with any extra arguments given.
+# Starts the program on the fixed date, with any extra arguments given. libfaketime is preloaded
+# with the date in FAKETIME ("@": the clock runs on from it); the faketime wrapper is not used.
+# The library, like the wrapper, makes a semaphore and a shared memory file in /dev/shm named
+# after its process id, leaves both when the program is ended by a signal, and fails to start
+# where a leftover has its id: so the program gets a /dev/shm of its own, an empty tmpfs in a
+# mount namespace of its own, which goes with it. A preload already set, a sanitizer's, stays
+# first. The program is the started process itself: each step execs the next.
+faketime_library='/usr/$LIB/faketime/libfaketime.so.1'
 start_pelmira() {
-    start_program faketime "$fixed_date" "$@"
+    compgen -G "/usr/lib/*/faketime/libfaketime.so.1" >/dev/null || fail "libfaketime is not installed"
+    start_program unshare --map-root-user --mount \
+        sh -c 'mount -t tmpfs -o mode=1777,size=16m private-shm /dev/shm && exec "$@"' with_private_shm \
+        env LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$faketime_library" FAKETIME="@$fixed_date" "$@"
 }
 
 # Waits for the window with this exact title to be shown and to have the keyboard focus.

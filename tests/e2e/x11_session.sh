@@ -31,9 +31,39 @@ end_session() {
     for dir in "${session_dirs[@]}"; do
         rm -rf "$dir" || true
     done
+    local left
+    left=$(shared_memory_of "${session_groups[@]}" "${session_pids[@]}")
+    if [ -n "$left" ]; then
+        echo "FAIL: left in /dev/shm: $left" >&2
+        exit 1
+    fi
     return 0
 }
 trap end_session EXIT
+
+# Prints the entries of /dev/shm named after one of the process ids given, as a program that
+# shares memory or semaphores between its processes names them.
+shared_memory_of() {
+    local pid
+    for pid in "$@"; do
+        find /dev/shm -mindepth 1 -maxdepth 1 -regextype posix-extended \
+            -regex ".*[^0-9]$pid([^0-9].*)?" -printf '%f\n' 2>/dev/null
+    done
+}
+
+# Prints the ids of the processes that run with this session's XDG_RUNTIME_DIR in their
+# environment: whatever was started on the virtual display and its children, wherever they
+# went. Processes of other users, whose environment cannot be read, are not seen.
+processes_of_session() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$pid"
+    done
+    return 0
+}
 
 # Makes a fresh private directory, removed with the session, and puts its name in the
 # variable named.
@@ -76,8 +106,8 @@ start_virtual_display() {
 }
 
 # Runs a command in the background in a process group of its own, ended with the session
-# (faketime, for one, runs the program as a child of its own). The group's id, which is the
-# command's pid, is left in program_pid.
+# with whatever children it started. The group's id, which is the command's pid, is left in
+# program_pid.
 start_program() {
     setsid "$@" &
     program_pid=$!
