@@ -184,11 +184,14 @@ void TForm::ShowSystemMenu(const QPoint& globalPosition) {
         CreateSystemMenu(*this)->popup(globalPosition);
 }
 
+// Only a showing activates: Qt also comes here to minimise a shown window, which an
+// activation would restore at once.
 void TForm::setVisible(bool visible) {
+    const bool showing = visible && !isVisible();
     if (visible && focusWidget() == nullptr)
         FocusFirstControl();
     TWinControl::setVisible(visible);
-    if (visible)
+    if (showing && !isMinimized())
         Activate();
 }
 
@@ -227,6 +230,9 @@ void TForm::changeEvent(QEvent* event) {
             FocusFirstControl();
         InvalidateTitleBar();
     }
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized() &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized))
+        Activate();
     TWinControl::changeEvent(event);
 }
 
@@ -241,7 +247,7 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::mousePressEvent(QMouseEvent* event) {
     // A press starts afresh: a drag whose release never reached the form, hidden meanwhile,
     // is over.
-    dragging_ = false;
+    EndTitleBarDrag();
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;
@@ -249,24 +255,42 @@ void TForm::mousePressEvent(QMouseEvent* event) {
         ShowSystemMenu();
         return;
     }
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
+    drag_ = TTitleBarDrag::Pending;
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && event->buttons().testFlag(Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (drag_ == TTitleBarDrag::None)
+        return;
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        EndTitleBarDrag();
+        return;
+    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (drag_ == TTitleBarDrag::Pending) {
+        if ((pointer - frameGeometry().topLeft() - dragOffset_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        // The window catches up with the pointer first: the window system's move follows the
+        // pointer from where it is now.
+        move(pointer - dragOffset_);
+        const bool systemMove = windowHandle() != nullptr && windowHandle()->startSystemMove();
+        drag_ = systemMove ? TTitleBarDrag::None : TTitleBarDrag::Own;
+        return;
+    }
+    move(pointer - dragOffset_);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        dragging_ = false;
+        EndTitleBarDrag();
         return;
     }
     if (event->button() == Qt::RightButton && TitleBarRect().contains(event->position().toPoint()))
         ShowSystemMenu(event->globalPosition().toPoint());
+}
+
+void TForm::EndTitleBarDrag() {
+    drag_ = TTitleBarDrag::None;
 }
 
 // Qt's own focus chain would disagree with the tab order.
