@@ -37,6 +37,11 @@ void TApplication::SetTitle(const QString& title) {
     QCoreApplication::setApplicationName(title);
 }
 
+void TApplication::SetIcon(const QIcon& icon) {
+    icon_ = icon;
+    QGuiApplication::setWindowIcon(icon);
+}
+
 void TApplication::AdoptForm(TForm* form) {
     forms_.emplace_back(form);
     form->Loaded();

@@ -89,6 +89,10 @@ void TForm::SetClientHeight(int clientHeight) {
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
     const QSize clientSize = clientArea_->size();
     borderStyle_ = borderStyle;
+    // The window system keeps a dialog with its owner; a change of type takes the window down.
+    const Qt::WindowType type = borderStyle == bsDialog ? Qt::Dialog : Qt::Window;
+    if (windowType() != type)
+        setWindowFlags(type | Qt::FramelessWindowHint);
     ResizeForClient(clientSize);
     PlaceTitleBarButtons();
     update();
@@ -101,8 +105,9 @@ void TForm::SetBorderIcons(TBorderIcons borderIcons) {
 }
 
 void TForm::SetIcon(const QIcon& icon) {
+    // The window system shows the application's icon for the window; the form's is the title
+    // bar's.
     icon_ = icon;
-    setWindowIcon(icon);
     InvalidateTitleBar();
 }
 
@@ -159,7 +164,8 @@ QRect TForm::TitleBarRect() const {
 
 TTitleBarState TForm::TitleBarState() const {
     TTitleBarState state;
-    state.Active = isActiveWindow();
+    // A form a modal one blocks is never drawn active, whatever the window system says.
+    state.Active = isActiveWindow() && isEnabled();
     state.Icon = ShowsIcon() ? icon_ : QIcon();
     state.Caption = caption_;
     if (const QScreen* display = screen())
@@ -230,9 +236,10 @@ void TForm::changeEvent(QEvent* event) {
             FocusFirstControl();
         InvalidateTitleBar();
     }
-    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized() &&
-        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized))
-        Activate();
+    if (event->type() == QEvent::EnabledChange)
+        InvalidateTitleBar();
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     TWinControl::changeEvent(event);
 }
 
@@ -287,6 +294,15 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (event->button() == Qt::RightButton && TitleBarRect().contains(event->position().toPoint()))
         ShowSystemMenu(event->globalPosition().toPoint());
+}
+
+// A modal form and the forms it blocks are minimised and restored together; a restored form
+// is activated, or its modal form in its stead.
+void TForm::WindowStateChanged(Qt::WindowStates oldState) {
+    if (isMinimized())
+        TModalSession::Minimized(*this);
+    else if (oldState.testFlag(Qt::WindowMinimized) && !TModalSession::Restored(*this))
+        Activate();
 }
 
 void TForm::EndTitleBarDrag() {

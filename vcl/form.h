@@ -114,6 +114,7 @@ private:
     void FocusFirstControl();
     void ToggleMaximized();
     void EndTitleBarDrag();
+    void WindowStateChanged(Qt::WindowStates oldState);
 
     QWidget* clientArea_;
     TFormKeys* keys_;
