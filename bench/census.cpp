@@ -4,6 +4,7 @@
 
 #include "moon_phase.h"
 #include "phase_steps.h"
+#include "real6.h"
 
 namespace {
 

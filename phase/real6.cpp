@@ -1,7 +1,8 @@
+#include "real6.h"
+
 #include <cmath>
 #include <stdexcept>
 
-#include "moon_phase.h"
 #include "real6_rounding.h"
 
 namespace {

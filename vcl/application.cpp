@@ -1,12 +1,9 @@
 #include "application.h"
 
-#include "standard_components.h"
-
 #include <QApplication>
 #include <QEventLoop>
 
 #include "font.h"
-#include "form.h"
 
 TApplication* Application = nullptr;
 
@@ -20,7 +17,6 @@ TApplication::TApplication(const char* programName) : programName_(programName) 
     // second face that a Qt widget would lay out its first text in before it gets its own.
     QApplication::setFont(TFont().ToQFont());
     qApp->installEventFilter(this);
-    RegisterStandardComponents();
     Application = this;
 }
 
@@ -42,16 +38,9 @@ void TApplication::SetIcon(const QIcon& icon) {
     QGuiApplication::setWindowIcon(icon);
 }
 
-void TApplication::AdoptForm(TForm* form) {
-    forms_.emplace_back(form);
-    form->Loaded();
-    if (mainForm_ == nullptr)
-        mainForm_ = form;
-}
-
 void TApplication::Run() {
-    if (mainForm_ != nullptr && !terminated_)
-        mainForm_->show();
+    if (!forms_.empty() && !terminated_)
+        forms_.front()->show();
     while (!terminated_) {
         QEventLoop loop;
         connect(this, &TApplication::TerminateRequested, &loop, &QEventLoop::quit);

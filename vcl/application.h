@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -44,7 +45,10 @@ public:
     void CreateForm(T*& reference) {
         auto* form = new T(this);
         reference = form;
-        AdoptForm(form);
+        forms_.emplace_back(form);
+        form->Loaded();
+        if (mainForm_ == nullptr)
+            mainForm_ = form;
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -65,13 +69,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void AdoptForm(TForm* form);
-
     std::string programName_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> ownApplication_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    // In the order of creation: the first is the main form.
+    std::vector<std::unique_ptr<QWidget>> forms_;
     TForm* mainForm_ = nullptr;
     QString title_;
     QIcon icon_;

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "accelerator.h"
 #include "accessibility.h"
 #include "colors.h"
-#include "form.h"
 #include "frame_3d.h"
 #include "press_tracker.h"
 #include "text_drawing.h"
@@ -36,9 +36,9 @@ QString TButton::AccessibleCaption() const {
 }
 
 void TButton::Click() {
-    if (modalResult_ != mrNone)
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->SetModalResult(modalResult_);
+    // The form takes it through its ModalResult property, so a button needs no form of its own.
+    if (modalResult_ != mrNone && window()->metaObject()->indexOfProperty("ModalResult") >= 0)
+        window()->setProperty("ModalResult", modalResult_);
     emit OnClick(this);
 }
 

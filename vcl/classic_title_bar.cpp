@@ -9,21 +9,20 @@
 
 namespace {
 
-// Draws the icon at the left of room and returns where the caption may start.
-int PaintSmallIcon(QPainter& painter, const QRect& room, const QIcon& icon) {
+// Draws the icon in its place and returns where the caption may start.
+int PaintSmallIcon(QPainter& painter, const TTitleBarState& state) {
     using namespace WindowMetrics;
-    if (icon.isNull())
-        return room.left() + CaptionIndent;
-    const QRect iconRect = SmallIconRect(room);
-    painter.drawPixmap(iconRect, icon.pixmap(SmallIconSize, SmallIconSize));
-    return iconRect.right() + 1 + CaptionIndent;
+    if (state.Icon.isNull())
+        return state.TextRoom.left() + CaptionIndent;
+    painter.drawPixmap(state.IconPlace, state.Icon.pixmap(SmallIconSize, SmallIconSize));
+    return state.IconPlace.right() + 1 + CaptionIndent;
 }
 
 }  // namespace
 
 void TClassicTitleBar::PaintTitleBar(QPainter& painter, const QRect& bar, const TTitleBarState& state) {
     painter.fillRect(bar, ToQColor(state.Active ? clActiveCaption : clInactiveCaption));
-    const int textLeft = PaintSmallIcon(painter, state.TextRoom, state.Icon);
+    const int textLeft = PaintSmallIcon(painter, state);
     const QRect textRect(textLeft, bar.top(), state.TextRoom.right() + 1 - textLeft, bar.height());
     if (textRect.width() <= 0)
         return;

@@ -166,7 +166,10 @@ TTitleBarState TForm::TitleBarState() const {
     TTitleBarState state;
     // A form a modal one blocks is never drawn active, whatever the window system says.
     state.Active = isActiveWindow() && isEnabled();
-    state.Icon = ShowsIcon() ? icon_ : QIcon();
+    if (ShowsIcon()) {
+        state.Icon = icon_;
+        state.IconPlace = SmallIconRect(TitleBarRect());
+    }
     state.Caption = caption_;
     if (const QScreen* display = screen())
         state.ColorDepth = display->depth();
@@ -258,7 +261,7 @@ void TForm::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;
-    if (ShowsIcon() && SmallIconRect(TitleBarRect()).contains(at)) {
+    if (TitleBarState().IconPlace.contains(at)) {
         ShowSystemMenu();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "accelerator.h"
 #include "accessibility.h"
 #include "colors.h"
 #include "frame_3d.h"

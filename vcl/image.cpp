@@ -27,11 +27,6 @@ void TImage::SetPicture(const QIcon& icon) {
     SetPicture(icon.pixmap(LargestSize(icon)));
 }
 
-void TImage::SetPictureResource(const QString& path) {
-    pictureResource_ = path;
-    SetPicture(QIcon(path));
-}
-
 void TImage::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     FitToPicture();

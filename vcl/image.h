@@ -2,8 +2,8 @@
 // what lies below shows where the picture is transparent. With AutoSize on it takes the
 // picture's size; Stretch scales it to the control, Center centres it.
 //
-// The picture comes from code (SetPicture) or, in a layout, from PictureResource: the path of a
-// Qt resource or file (":/icons/mainicon.ico"); an icon file gives its largest image.
+// The picture is a pixmap, or an icon's largest image; a layout names its Qt resource or file
+// (":/icons/mainicon.ico").
 #pragma once
 
 #include <QIcon>
@@ -14,7 +14,6 @@
 class TImage : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(QPixmap Picture READ Picture WRITE SetPicture)
-    Q_PROPERTY(QString PictureResource READ PictureResource WRITE SetPictureResource)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
@@ -25,8 +24,6 @@ public:
     QPixmap Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
     void SetPicture(const QIcon& icon);
-    QString PictureResource() const { return pictureResource_; }
-    void SetPictureResource(const QString& path);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     bool Stretch() const { return stretch_; }
@@ -42,7 +39,6 @@ private:
     QRect PictureRect() const;
 
     QPixmap picture_;
-    QString pictureResource_;
     bool autoSize_ = false;
     bool stretch_ = false;
     bool center_ = false;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kIconSize = 16;
 constexpr int kRoomMargin = 2;
 constexpr int kIconGap = 2;
 constexpr int kLowestGradientDepth = 8;
@@ -131,7 +130,7 @@ QString TMSOfficeCaption::JoinedCaption() const {
 }
 
 int TMSOfficeCaption::TextsLeft(const TTitleBarState& state) const {
-    return state.TextRoom.left() + kRoomMargin + (state.Icon.isNull() ? 0 : kIconSize + kIconGap);
+    return state.Icon.isNull() ? state.TextRoom.left() + kRoomMargin : state.IconPlace.right() + 1 + kIconGap;
 }
 
 QList<const TCaptionText*> TMSOfficeCaption::TextsShown(const TTitleBarState& state) const {
@@ -191,9 +190,7 @@ void TMSOfficeCaption::PaintTexts(QPainter& painter, const QRect& bar, const TTi
 
 void TMSOfficeCaption::PaintTitleBar(QPainter& painter, const QRect& bar, const TTitleBarState& state) {
     PaintBackground(painter, bar, PaintsGradient(state), state.Active);
-    if (!state.Icon.isNull()) {
-        const QRect iconPlace(state.TextRoom.left() + kRoomMargin, bar.top() + (bar.height() - kIconSize) / 2, kIconSize, kIconSize);
-        state.Icon.paint(&painter, iconPlace);
-    }
+    if (!state.Icon.isNull())
+        state.Icon.paint(&painter, state.IconPlace);
     PaintTexts(painter, bar, state);
 }

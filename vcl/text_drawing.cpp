@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "accelerator.h"
 #include "colors.h"
 
 namespace {
@@ -16,25 +17,10 @@ const QString kEllipsis = QStringLiteral("...");
 constexpr int kItalicRowsPerPixel = 4;
 
 // What is shown of a text, and which of its characters is underlined as the accelerator.
-struct ShownText {
-    QString characters;
-    int accelerator = -1;
-};
-
-ShownText Shown(const QString& text, int flags) {
+TMarkedCaption Shown(const QString& text, int flags) {
     if ((flags & Qt::TextShowMnemonic) == 0)
         return {text};
-    ShownText shown;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (++i == text.size())
-                break;  // a lone '&' at the end marks nothing and shows nothing
-            if (text[i] != u'&' && shown.accelerator < 0)
-                shown.accelerator = static_cast<int>(shown.characters.size());
-        }
-        shown.characters += text[i];
-    }
-    return shown;
+    return ReadMarkedCaption(text);
 }
 
 // A font as drawn: the Qt font, and the styles the layer draws itself.
@@ -91,37 +77,37 @@ void DrawLine(QPainter& painter, int left, int width, int y, const QColor& color
 }
 
 // Draws the shown text upright with its top-left corner at origin.
-void DrawUpright(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
+void DrawUpright(QPainter& painter, QPoint origin, const Face& face, const TMarkedCaption& shown, const QColor& color) {
     const int baseline = origin.y() + face.metrics.ascent();
     painter.setFont(face.font);
     painter.setPen(color);
     if (face.emulatedBold) {
         int x = origin.x();
-        for (const QChar character : shown.characters) {
+        for (const QChar character : shown.Shown) {
             painter.drawText(x, baseline, QString(character));
             painter.drawText(x + 1, baseline, QString(character));
             x += Advance(face, character);
         }
     } else {
-        painter.drawText(origin.x(), baseline, shown.characters);
+        painter.drawText(origin.x(), baseline, shown.Shown);
     }
     const int underlineRow = baseline + std::max(face.metrics.underlinePos(), 1) - 1;
-    const int width = UprightWidth(face, shown.characters);
+    const int width = UprightWidth(face, shown.Shown);
     if (face.underline)
         DrawLine(painter, origin.x(), width, underlineRow, color);
     if (face.strikeOut)
         DrawLine(painter, origin.x(), width, baseline - face.metrics.strikeOutPos(), color);
-    if (shown.accelerator >= 0) {
-        const int left = UprightWidth(face, shown.characters.left(shown.accelerator));
-        const int accelerator = Advance(face, shown.characters[shown.accelerator]);
+    if (shown.Accelerator >= 0) {
+        const int left = UprightWidth(face, shown.Shown.left(shown.Accelerator));
+        const int accelerator = Advance(face, shown.Shown[shown.Accelerator]);
         DrawLine(painter, origin.x() + left, accelerator, underlineRow, color);
     }
 }
 
 // Draws the text upright into an image at the layout's pixels first, then row by row, each row
 // shifted when the face is slanted; on a denser screen each pixel of the image becomes a block.
-void DrawThroughImage(QPainter& painter, QPoint origin, const Face& face, const ShownText& shown, const QColor& color) {
-    QImage upright(QSize(UprightWidth(face, shown.characters), face.metrics.height()), QImage::Format_ARGB32_Premultiplied);
+void DrawThroughImage(QPainter& painter, QPoint origin, const Face& face, const TMarkedCaption& shown, const QColor& color) {
+    QImage upright(QSize(UprightWidth(face, shown.Shown), face.metrics.height()), QImage::Format_ARGB32_Premultiplied);
     if (upright.isNull())
         return;
     upright.fill(Qt::transparent);
@@ -157,8 +143,8 @@ int AlignedTop(const QRect& rect, int flags, int height) {
 
 void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font) {
     const Face face = FaceOf(font);
-    const ShownText shown = Shown(text, flags);
-    const QPoint origin(AlignedLeft(rect, flags, Width(face, shown.characters)), AlignedTop(rect, flags, face.metrics.height()));
+    const TMarkedCaption shown = Shown(text, flags);
+    const QPoint origin(AlignedLeft(rect, flags, Width(face, shown.Shown)), AlignedTop(rect, flags, face.metrics.height()));
     const QColor color = ToQColor(font.Color());
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -174,7 +160,7 @@ void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& te
 
 QSize TextExtent(const QString& text, const TFont& font, int flags) {
     const Face face = FaceOf(font);
-    return {Width(face, Shown(text, flags).characters), face.metrics.height()};
+    return {Width(face, Shown(text, flags).Shown), face.metrics.height()};
 }
 
 QString ElidedText(const QString& text, const TFont& font, int width) {
@@ -187,15 +173,6 @@ QString ElidedText(const QString& text, const TFont& font, int width) {
             return candidate;
     }
     return kEllipsis;
-}
-
-QString ShownCaption(const QString& caption) {
-    return Shown(caption, Qt::TextShowMnemonic).characters;
-}
-
-QChar Accelerator(const QString& caption) {
-    const ShownText shown = Shown(caption, Qt::TextShowMnemonic);
-    return shown.accelerator < 0 ? QChar() : shown.characters[shown.accelerator];
 }
 
 QFont FontForDensity(const QFont& font, qreal devicePixelRatio) {

@@ -18,8 +18,8 @@ class QPainter;
 
 // Draws text in font's colour within rect (clipped to it), placed by the alignment flags:
 // Qt::AlignLeft (default), Qt::AlignHCenter or Qt::AlignRight, with Qt::AlignTop (default),
-// Qt::AlignVCenter or Qt::AlignBottom. With Qt::TextShowMnemonic an '&' is not shown and
-// underlines the character after it, and "&&" shows one '&'.
+// Qt::AlignVCenter or Qt::AlignBottom. With Qt::TextShowMnemonic the text is read as a caption
+// with an accelerator marker (accelerator.h), whose accelerator is underlined.
 void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font);
 
 // The size DrawText takes for text: its width, and the font's cell height.
@@ -27,14 +27,6 @@ QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
 
 // text as it fits in width: whole, or as long a start of it as fits followed by "...".
 QString ElidedText(const QString& text, const TFont& font, int width);
-
-// A caption as a control that marks its accelerator shows it: each lone '&' left out, "&&" as
-// one '&'.
-QString ShownCaption(const QString& caption);
-
-// The accelerator a caption declares with '&' (the character after a single '&'), or a null
-// character.
-QChar Accelerator(const QString& caption);
 
 // The font a Qt widget of the layer draws its text in on a screen of the given density: font
 // itself, except that on a denser screen a bitmap face, whose glyphs exist at their own pixel

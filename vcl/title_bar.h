@@ -11,6 +11,8 @@ class QPainter;
 struct TTitleBarState {
     bool Active = false;      // the form is the active window
     QIcon Icon;               // the form's icon, null where the border style shows none
+    QRect IconPlace;          // where the small icon stands, and where a click opens the system
+                              // menu; null with no icon
     QString Caption;          // the form's caption
     int ColorDepth = 24;      // bits per pixel of the display
     QRect TextRoom;           // the part of the bar free for icon and texts, left of the buttons

@@ -15,7 +15,7 @@ constexpr int ButtonHeight = 14;
 constexpr int ButtonMargin = 2;            // from the bar's top and right edges
 constexpr int CloseButtonGap = 2;          // between the close button and the one left of it
 constexpr int SmallIconSize = 16;
-constexpr int SmallIconLeft = 1;           // from the bar's left edge
+constexpr int SmallIconLeft = 2;           // from the bar's left edge
 constexpr int CaptionIndent = 2;           // before the caption, after the icon if any
 constexpr int TextRoomGap = 2;             // between the room for the texts and the buttons
 

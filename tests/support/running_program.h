@@ -19,11 +19,7 @@
 #include "start_up.h"
 #include "unit1.h"
 #include "unit2.h"
-
-// Runs the event loop until condition holds; false when it does not within a generous bound.
-inline bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 3000);
-}
+#include "widget_testing.h"
 
 class TRunningProgram {
 public:

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QPainter>
 
+#include "accelerator.h"
 #include "text_drawing.h"
 
 namespace {

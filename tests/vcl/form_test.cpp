@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form.h"
+#include "ms_office_caption.h"
 #include "title_bar_button.h"
 #include "window_metrics.h"
 #include "window_testing.h"
@@ -298,6 +299,35 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
         EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("Fermer\tAlt+F4"));
         OpenPopupMenu()->close();
         ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+    }
+}
+
+// The classic bar and the gradient caption bar alike draw the icon exactly where a click opens
+// the system menu.
+TEST_F(FormTest, TheIconStandsWhereAClickOpensTheSystemMenu) {
+    for (const bool gradient : {false, true}) {
+        SCOPED_TRACE(gradient ? "gradient caption bar" : "classic bar");
+        TForm& form = MakeForm(bsSingle, MainIcons);
+        if (gradient)
+            new TMSOfficeCaption(&form);
+        form.SetIcon(RedIcon());
+        ShowActive(form);
+        const QRect place = form.TitleBarState().IconPlace;
+        const QImage image = form.grab().toImage();
+        QList<int> redColumns;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, place.center().y()) == QColor(Qt::red))
+                redColumns << x;
+        ASSERT_FALSE(redColumns.isEmpty());
+        EXPECT_EQ(redColumns.first(), place.left());
+        EXPECT_EQ(redColumns.last(), place.right());
+        for (const int x : {place.left(), place.right()}) {
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(x, place.center().y()));
+            ASSERT_NE(OpenPopupMenu(), nullptr) << x;
+            OpenPopupMenu()->close();
+            ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+        }
+        form.hide();
     }
 }
 

@@ -48,7 +48,7 @@ TEST(Image, WithoutAutoSizeDrawsAtTheTopLeftCorner) {
     EXPECT_EQ(PixelAt(pixels, 50, 50), kFace);
 }
 
-TEST(Image, ReadsAnIconFileNamedByItsPath) {
+TEST(Image, AnIconFileGivesItsLargestImage) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("picture.ico"));
@@ -59,8 +59,7 @@ TEST(Image, ReadsAnIconFileNamedByItsPath) {
     auto* image = new TImage(surface.get());
     image->SetAutoSize(true);
     image->SetBounds(8, 16, 105, 105);
-    image->SetPictureResource(path);
-    EXPECT_EQ(image->PictureResource(), path);
+    image->SetPicture(QIcon(path));
     EXPECT_EQ(image->size(), QSize(32, 32));
     ExpectHalfYellowAt(Grab(*surface), {8, 16});
 }

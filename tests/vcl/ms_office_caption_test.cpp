@@ -134,11 +134,12 @@ TEST_F(CaptionBar, PlainFillOnPoorDisplaysUnlessAlwaysOrNever) {
     }
 }
 
-TEST_F(CaptionBar, DrawsTheIconAtSmallSizeAtTheLeft) {
+TEST_F(CaptionBar, DrawsTheIconAtSmallSizeInItsPlace) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::yellow);
     TTitleBarState state = State(true, 0);
     state.Icon = QIcon(pixmap);
+    state.IconPlace = QRect(2, 1, 16, 16);
     const QImage image = Painted(state, 300);
     for (int y = 0; y < kBarHeight; ++y)
         for (int x = 0; x < 24; ++x)
@@ -225,6 +226,7 @@ TEST_F(CaptionTexts, AnIconMovesTheTextsAndNarrowsTheirRoom) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::yellow);
     state.Icon = QIcon(pixmap);
+    state.IconPlace = QRect(2, 1, 16, 16);
     EXPECT_EQ(caption.TextsShown(state).size(), 2);
     state.TextRoom.setWidth(all + 18);
     EXPECT_EQ(caption.TextsShown(state).size(), 3);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "widget_testing.h"
+
 inline std::unique_ptr<QWidget> MakeSurface(QSize size, QColor color = QColor(192, 192, 192)) {
     auto surface = std::make_unique<QWidget>();
     surface->resize(size);
@@ -22,6 +24,3 @@ inline QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-inline QColor PixelAt(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y);
-}

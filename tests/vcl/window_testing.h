@@ -14,6 +14,7 @@
 
 #include "application.h"
 #include "colors.h"
+#include "widget_testing.h"
 
 class ApplicationFixture : public testing::Test {
 protected:
@@ -29,15 +30,6 @@ protected:
 private:
     std::unique_ptr<TApplication> application_;
 };
-
-// Runs the event loop until condition holds; false when it does not within a generous bound.
-inline bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 3000);
-}
-
-inline QColor PixelAt(QWidget& widget, const QPoint& point) {
-    return widget.grab().toImage().pixelColor(point);
-}
 
 inline bool HasPixelOf(QWidget& widget, const QRect& area, const QColor& color) {
     const QImage image = widget.grab().toImage();

@@ -1,5 +1,5 @@
 // The classes a form layout may name, by their class name ("TShape"), each with the factory
-// that creates one. A visual class (a QWidget) is created inside its parent widget; any other
+// that creates one: the layer's own components, and any class registered besides. A visual class (a QWidget) is created inside its parent widget; any other
 // class is created with the form as its owner.
 #pragma once
 
