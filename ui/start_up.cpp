@@ -24,6 +24,7 @@ void StartUp() {
     Application->Initialize();
     SpeakQtInFrench();
     Application->SetTitle(QStringLiteral("pelmira"));
+    Application->SetIcon(QIcon(QStringLiteral(":/pelmira/mainicon.ico")));
     // Form1 is created first, and so becomes the main form.
     Application->CreateForm(Form1);
     Application->CreateForm(Fapropos);

@@ -33,6 +33,11 @@ void TApplication::SetTitle(const QString& title) {
     QCoreApplication::setApplicationName(title);
 }
 
+void TApplication::SetIcon(const QIcon& icon) {
+    icon_ = icon;
+    QGuiApplication::setWindowIcon(icon);
+}
+
 void TApplication::Run() {
     if (!forms_.empty() && !terminated_)
         forms_.front()->show();

@@ -7,6 +7,7 @@
 // is just `TApplication application("name");` followed by the start-up steps.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,7 @@ class TForm;
 class TApplication : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QIcon Icon READ Icon WRITE SetIcon)
 
 public:
     explicit TApplication(const char* programName = "application");
@@ -31,6 +33,10 @@ public:
 
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
+    // The application's icon: the one the window system shows for every window of the
+    // program (taskbars, window switchers). A form's own Icon is drawn in its title bar only.
+    QIcon Icon() const { return icon_; }
+    void SetIcon(const QIcon& icon);
 
     // Creates a form of class T owned by the application object, stores it in reference and
     // then fires its OnCreate (TForm::Loaded). The first form created becomes the main form.
@@ -71,6 +77,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> forms_;
     TForm* mainForm_ = nullptr;
     QString title_;
+    QIcon icon_;
     bool terminated_ = false;
 };
 

@@ -91,6 +91,10 @@ void TForm::SetClientHeight(int clientHeight) {
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
     const QSize clientSize = clientArea_->size();
     borderStyle_ = borderStyle;
+    // The window system keeps a dialog with its owner; a change of type takes the window down.
+    const Qt::WindowType type = borderStyle == bsDialog ? Qt::Dialog : Qt::Window;
+    if (windowType() != type)
+        setWindowFlags(type | Qt::FramelessWindowHint);
     ResizeForClient(clientSize);
     PlaceTitleBarButtons();
     update();
@@ -103,8 +107,9 @@ void TForm::SetBorderIcons(TBorderIcons borderIcons) {
 }
 
 void TForm::SetIcon(const QIcon& icon) {
+    // The window system shows the application's icon for the window; the form's is the title
+    // bar's.
     icon_ = icon;
-    setWindowIcon(icon);
     InvalidateTitleBar();
 }
 
@@ -161,7 +166,8 @@ QRect TForm::TitleBarRect() const {
 
 TTitleBarState TForm::TitleBarState() const {
     TTitleBarState state;
-    state.Active = isActiveWindow();
+    // A form a modal one blocks is never drawn active, whatever the window system says.
+    state.Active = isActiveWindow() && isEnabled();
     if (ShowsIcon()) {
         state.Icon = icon_;
         state.IconPlace = SmallIconRect(TitleBarRect());
@@ -189,11 +195,14 @@ void TForm::ShowSystemMenu(const QPoint& globalPosition) {
         CreateSystemMenu(*this)->popup(globalPosition);
 }
 
+// Only a showing activates: Qt also comes here to minimise a shown window, which an
+// activation would restore at once.
 void TForm::setVisible(bool visible) {
+    const bool showing = visible && !isVisible();
     if (visible && focusWidget() == nullptr)
         FocusFirstControl();
     TWinControl::setVisible(visible);
-    if (visible)
+    if (showing && !isMinimized())
         Activate();
 }
 
@@ -232,6 +241,10 @@ void TForm::changeEvent(QEvent* event) {
             FocusFirstControl();
         InvalidateTitleBar();
     }
+    if (event->type() == QEvent::EnabledChange)
+        InvalidateTitleBar();
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     TWinControl::changeEvent(event);
 }
 
@@ -246,7 +259,7 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::mousePressEvent(QMouseEvent* event) {
     // A press starts afresh: a drag whose release never reached the form, hidden meanwhile,
     // is over.
-    dragging_ = false;
+    EndTitleBarDrag();
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !TitleBarRect().contains(at))
         return;
@@ -254,24 +267,51 @@ void TForm::mousePressEvent(QMouseEvent* event) {
         ShowSystemMenu();
         return;
     }
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
+    drag_ = TTitleBarDrag::Pending;
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && event->buttons().testFlag(Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (drag_ == TTitleBarDrag::None)
+        return;
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        EndTitleBarDrag();
+        return;
+    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (drag_ == TTitleBarDrag::Pending) {
+        if ((pointer - frameGeometry().topLeft() - dragOffset_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        // The window catches up with the pointer first: the window system's move follows the
+        // pointer from where it is now.
+        move(pointer - dragOffset_);
+        const bool systemMove = windowHandle() != nullptr && windowHandle()->startSystemMove();
+        drag_ = systemMove ? TTitleBarDrag::None : TTitleBarDrag::Own;
+        return;
+    }
+    move(pointer - dragOffset_);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        dragging_ = false;
+        EndTitleBarDrag();
         return;
     }
     if (event->button() == Qt::RightButton && TitleBarRect().contains(event->position().toPoint()))
         ShowSystemMenu(event->globalPosition().toPoint());
+}
+
+// A modal form and the forms it blocks are minimised and restored together; a restored form
+// is activated, or its modal form in its stead.
+void TForm::WindowStateChanged(Qt::WindowStates oldState) {
+    if (isMinimized())
+        TModalSession::Minimized(*this);
+    else if (oldState.testFlag(Qt::WindowMinimized) && !TModalSession::Restored(*this))
+        Activate();
+}
+
+void TForm::EndTitleBarDrag() {
+    drag_ = TTitleBarDrag::None;
 }
 
 // Qt's own focus chain would disagree with the tab order.

@@ -113,6 +113,8 @@ private:
     int TitleBarButtonsLeft() const;
     void FocusFirstControl();
     void ToggleMaximized();
+    void EndTitleBarDrag();
+    void WindowStateChanged(Qt::WindowStates oldState);
 
     QWidget* clientArea_;
     TFormKeys* keys_;
@@ -130,6 +132,9 @@ private:
     int textHeight_ = 13;
     TModalSession* modalSession_ = nullptr;
     bool created_ = false;
-    bool dragging_ = false;
+    // A left press on the title bar waits for the pointer to pass the drag distance before
+    // it moves the window: by the window system's move where there is one, else by the form.
+    enum class TTitleBarDrag { None, Pending, Own };
+    TTitleBarDrag drag_ = TTitleBarDrag::None;
     QPoint dragOffset_;
 };

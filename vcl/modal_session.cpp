@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "accessibility.h"
 #include "application.h"
@@ -37,6 +40,7 @@ TModalSession::~TModalSession() {
 TModalResult TModalSession::Run() {
     form_.SetModalResult(mrNone);
     DisableOtherWindows();
+    TieToOwner();
     form_.show();
     // After a Qt-level exit every new loop returns at once with -1: that too ends the wait.
     while (form_.ModalResult() == mrNone) {
@@ -72,6 +76,48 @@ bool TModalSession::TakeActivationBack(QWidget& window) {
         return false;
     innermost->form_.Activate();
     return true;
+}
+
+void TModalSession::Minimized(QWidget& window) {
+    if (innermost == nullptr || !innermost->Involves(window))
+        return;
+    for (QWidget* other : innermost->WindowsTogether())
+        if (other != &window && !other->isMinimized())
+            other->showMinimized();
+}
+
+bool TModalSession::Restored(QWidget& window) {
+    if (innermost == nullptr || !innermost->Involves(window))
+        return false;
+    for (QWidget* other : innermost->WindowsTogether())
+        if (other != &window && other->isMinimized())
+            other->showNormal();
+    innermost->form_.Activate();
+    return true;
+}
+
+std::vector<QWidget*> TModalSession::WindowsTogether() const {
+    std::vector<QWidget*> windows{&form_};
+    for (const TDisabledWindow& entry : disabled_)
+        if (!entry.Window.isNull())
+            windows.push_back(entry.Window);
+    return windows;
+}
+
+bool TModalSession::Involves(const QWidget& window) const {
+    const std::vector<QWidget*> windows = WindowsTogether();
+    return std::find(windows.begin(), windows.end(), &window) != windows.end();
+}
+
+void TModalSession::TieToOwner() {
+    QWidget* owner = previouslyActive_.isNull() ? nullptr : previouslyActive_->window();
+    if (owner == nullptr || owner == &form_)
+        owner = Application != nullptr ? Application->MainForm() : nullptr;
+    // The window alone is modal, for the window system: the session blocks the input itself.
+    form_.winId();
+    form_.windowHandle()->setModality(Qt::WindowModal);
+    if (owner != nullptr && owner != &form_ && owner->windowHandle() != nullptr)
+        form_.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void TModalSession::DisableOtherWindows() {

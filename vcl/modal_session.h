@@ -37,6 +37,13 @@ public:
     // modal session disabled, on a click into it: the innermost modal form then takes the
     // activation back, as its owner's stand-in, and this returns true.
     static bool TakeActivationBack(QWidget& window);
+    // Called when a window was minimised: the innermost modal form and the windows its
+    // session disabled go down together.
+    static void Minimized(QWidget& window);
+    // Called when a window was restored from minimised. When it is one that the innermost
+    // session disabled, or its modal form, the others come back too, the modal form is
+    // activated, and this returns true.
+    static bool Restored(QWidget& window);
 
 private:
     struct TDisabledWindow {
@@ -44,6 +51,9 @@ private:
         QPointer<QWidget> Focus;
     };
 
+    void TieToOwner();
+    std::vector<QWidget*> WindowsTogether() const;
+    bool Involves(const QWidget& window) const;
     void DisableOtherWindows();
     void EnableOtherWindows();
     void ActivatePreviousWindow();

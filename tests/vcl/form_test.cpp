@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
@@ -348,6 +349,24 @@ TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
     EXPECT_EQ(form.pos(), QPoint(70, 125));
     QTest::mouseMove(form.windowHandle(), grip + QPoint(10, 10));
     EXPECT_EQ(form.pos(), QPoint(70, 125));
+}
+
+// A tap on the bar, press and release in one place, leaves nothing that follows the pointer;
+// with the button held, the window stays put until the pointer passes the drag distance.
+TEST_F(FormTest, TheTitleBarMovesTheWindowOnlyPastTheDragDistance) {
+    TForm& form = ShowDraggableForm();
+    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const int distance = QApplication::startDragDistance();
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(form.windowHandle(), grip + QPoint(30, 30));
+    EXPECT_EQ(form.pos(), QPoint(100, 80));
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(form.windowHandle(), grip + QPoint(distance - 1, 0));
+    EXPECT_EQ(form.pos(), QPoint(100, 80));
+    QTest::mouseMove(form.windowHandle(), grip + QPoint(distance, 0));
+    EXPECT_EQ(form.pos(), QPoint(100 + distance, 80));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
 }
 
 TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {

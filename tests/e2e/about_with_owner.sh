@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The About dialog under a window manager is a modal dialog of the main window: transient for
+# it, typed as a dialog, in the modal state. A click on the blocked main window brings the
+# dialog to the front and never draws the main window active; minimising the dialog takes the
+# main window along, and restoring the main window brings both back with the dialog active.
+# Usage: about_with_owner.sh WINDOW_MANAGER PELMIRA
+set -uo pipefail
+manager=$1 pelmira=$2
+here=$(dirname "$0")
+source "$here/x11_session.sh"
+source "$here/pelmira.sh"
+source "$here/desktop_session.sh"
+
+start_desktop "$manager" || fail "no $manager session"
+start_pelmira "$pelmira"
+main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
+wait_for_active_title_bar "$main" || fail "the main window's title bar is not drawn active"
+
+# The focus starts on the About button.
+xdotool key Return
+about=$(wait_for_focused_window "$about_title") || fail "Enter on the About button shows no focused dialog"
+[ "$(window_geometry "$about")" = "272 175 304 252" ] \
+    || fail "About dialog at $(window_geometry "$about"), not 272 175 304 252"
+xprop -id "$about" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$main")\$" \
+    || fail "the dialog is not transient for the main window: $(xprop -id "$about" WM_TRANSIENT_FOR)"
+xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG \
+    || fail "the dialog is not typed as one: $(xprop -id "$about" _NET_WM_WINDOW_TYPE)"
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL \
+    || fail "the dialog is not in the modal state: $(xprop -id "$about" _NET_WM_STATE)"
+
+# A click on the main window's moon, clear of the dialog.
+make_temp_dir shots || fail "no temporary directory"
+xdotool mousemove $((client_left + 30)) $((client_top + disc_row)) click 1
+wait_until 30 test "$(xdotool getwindowfocus)" = "$about" || fail "after a click on the main window the dialog has no focus"
+dialog_on_top() {
+    [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')" = "$(printf '0x%x' "$about")" ]
+}
+wait_until 30 dialog_on_top || fail "after a click on the main window the dialog is not on top"
+stays_for 2 eval "! title_bar_drawn_active $main $shots/screen.png" \
+    || fail "the blocked main window is drawn active"
+
+xdotool windowminimize "$about"
+wait_until 30 window_iconic "$main" || fail "minimising the dialog leaves the main window up"
+wait_until 30 window_iconic "$about" || fail "the dialog is not minimised"
+wmctrl -i -a "$main"
+wait_until 30 window_normal "$about" || fail "restoring the main window does not bring the dialog back"
+wait_until 30 window_normal "$main" || fail "the main window is not restored"
+wait_until 30 test "$(xdotool getwindowfocus)" = "$about" || fail "the restored dialog has no focus"
+
+xdotool key Return
+wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
+wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
+wait_for_active_title_bar "$main" || fail "the main window is not drawn active after the dialog"
+echo "About under $manager: a modal dialog of the main window, kept with it, minimised and restored with it"

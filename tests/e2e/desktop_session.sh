@@ -1,0 +1,55 @@
+# Shell functions for running the real program under a real window manager on a virtual X
+# display (sourced after x11_session.sh and pelmira.sh). Needs the window managers named, xprop
+# and wmctrl.
+
+# Starts a virtual display and the window manager named (openbox or metacity; none for a bare
+# display) on it, and waits until the window manager has announced itself on the root window.
+start_desktop() {
+    local manager=$1
+    start_virtual_display || return 1
+    case "$manager" in
+        none) return 0 ;;
+        openbox) start_program openbox --sm-disable 2>/dev/null ;;
+        metacity) start_program metacity --replace --sm-disable 2>/dev/null ;;
+        *) echo "unknown window manager '$manager'" >&2; return 1 ;;
+    esac
+    wait_until 60 window_manager_running || { echo "$manager did not start" >&2; return 1; }
+}
+
+# Succeeds once a window manager that follows the freedesktop hints runs on the display.
+window_manager_running() {
+    local check
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p')
+    [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '"'
+}
+
+# Succeeds while a window is iconic: minimised by the window manager (ICCCM's WM_STATE).
+window_iconic() {
+    xprop -id "$1" -notype WM_STATE 2>/dev/null | grep -q 'window state: Iconic'
+}
+
+# Succeeds while a window is shown normally, not minimised.
+window_normal() {
+    xprop -id "$1" -notype WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+
+# Succeeds when the command given keeps succeeding for the given number of seconds: the check
+# that something the program might undo (a minimising, a position) stays as it is.
+stays_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        "$@" >/dev/null 2>&1 || return 1
+        sleep 0.1
+    done
+}
+
+# Succeeds while the program shows a window other than this one, such as a menu.
+other_window_shown() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --class pelmira 2>/dev/null); do
+        [ "$candidate" != "$1" ] && return 0
+    done
+    return 1
+}

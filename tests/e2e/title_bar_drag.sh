@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The main window's title bar under a window manager, or none: a tap on it, press and release
+# at once, leaves the window where it is, however the pointer moves afterwards; a drag moves
+# the window with the pointer, and the window stays put once the button is released.
+# Usage: title_bar_drag.sh WINDOW_MANAGER PELMIRA
+set -uo pipefail
+manager=$1 pelmira=$2
+here=$(dirname "$0")
+source "$here/x11_session.sh"
+source "$here/pelmira.sh"
+source "$here/desktop_session.sh"
+
+start_desktop "$manager" || fail "no $manager session"
+start_pelmira "$pelmira"
+main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
+wait_for_active_title_bar "$main" || fail "the main window's title bar is not drawn active"
+read -r x y width height < <(window_geometry "$main")
+
+# Away from the icon, the caption's end and the buttons.
+grip_x=$((x + 250)) grip_y=$((y + 10))
+xdotool mousemove "$grip_x" "$grip_y" mousedown 1 mouseup 1
+xdotool mousemove $((grip_x + 20)) $((grip_y + 15)) mousemove $((grip_x + 60)) $((grip_y + 200))
+stays_for 3 test "$(window_geometry "$main")" = "$x $y $width $height" \
+    || fail "after a tap on the title bar the window moved to $(window_geometry "$main")"
+
+xdotool mousemove "$grip_x" "$grip_y" mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((grip_x + 5 * step)) $((grip_y + 8 * step))
+done
+# The window follows the pointer's 30 x 48 pixels. A window manager's move may begin a motion
+# or so later than the pointer passed the drag distance, and miss that much of the way.
+followed() {
+    local now_x now_y
+    read -r now_x now_y _ < <(window_geometry "$main")
+    [ $((now_x - x)) -ge 25 ] && [ $((now_x - x)) -le 30 ] && [ $((now_y - y)) -ge 40 ] && [ $((now_y - y)) -le 48 ]
+}
+wait_until 30 followed || fail "the drag left the window at $(window_geometry "$main"), from $x $y"
+xdotool mouseup 1
+# Where the window comes to rest: the window manager may still be taking the last motions.
+for _ in $(seq 30); do
+    dragged=$(window_geometry "$main")
+    stays_for 1 test "$(window_geometry "$main")" = "$dragged" && break
+done
+xdotool mousemove $((grip_x + 80)) $((grip_y + 150))
+stays_for 3 test "$(window_geometry "$main")" = "$dragged" \
+    || fail "after the drag's release the window moved on to $(window_geometry "$main")"
+echo "title bar under $manager: a tap moves nothing, a drag follows the pointer and ends with the release"
