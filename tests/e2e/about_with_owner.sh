@@ -11,10 +11,7 @@ source "$here/x11_session.sh"
 source "$here/pelmira.sh"
 source "$here/desktop_session.sh"
 
-start_desktop "$manager" || fail "no $manager session"
-start_pelmira "$pelmira"
-main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
-wait_for_active_title_bar "$main" || fail "the main window's title bar is not drawn active"
+start_pelmira_on_desktop "$manager" "$pelmira"
 
 # The focus starts on the About button.
 xdotool key Return

@@ -16,6 +16,16 @@ start_desktop() {
     wait_until 60 window_manager_running || { echo "$manager did not start" >&2; return 1; }
 }
 
+# Starts the window manager named and the program under it, and sets main to the main window
+# once it has the focus and its title bar is drawn active.
+start_pelmira_on_desktop() {
+    local manager=$1 pelmira=$2
+    start_desktop "$manager" || fail "no $manager session"
+    start_pelmira "$pelmira"
+    main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
+    wait_for_active_title_bar "$main" || fail "the main window's title bar is not drawn active"
+}
+
 # Succeeds once a window manager that follows the freedesktop hints runs on the display.
 window_manager_running() {
     local check

@@ -41,14 +41,19 @@ end_session() {
 }
 trap end_session EXIT
 
+# What /dev/shm held when the session began: a leftover of an earlier run there, named after a
+# process id that one of this session's processes happens to have again, is not the session's.
+shared_memory_at_start=$(find /dev/shm -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null)
+
 # Prints the entries of /dev/shm named after one of the process ids given, as a program that
-# shares memory or semaphores between its processes names them.
+# shares memory or semaphores between its processes names them, that were not there at the
+# session's start.
 shared_memory_of() {
     local pid
     for pid in "$@"; do
         find /dev/shm -mindepth 1 -maxdepth 1 -regextype posix-extended \
             -regex ".*[^0-9]$pid([^0-9].*)?" -printf '%f\n' 2>/dev/null
-    done
+    done | grep -vxF -f <(printf '%s\n' "$shared_memory_at_start") || true
 }
 
 # Prints the ids of the processes that run with this session's XDG_RUNTIME_DIR in their
