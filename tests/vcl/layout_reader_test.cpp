@@ -410,6 +410,8 @@ const BrokenLayout kBrokenLayouts[] = {
      "test.txt:3: bad value 'biMinimize' for 'Icons'"},
     {"picture not found", "  object Control1: TStandInControl\n    Picture = ':/nowhere.ico'\n  end\n",
      "test.txt:3: picture not found ':/nowhere.ico'"},
+    {"icon not found", "  object Control1: TStandInControl\n    Icon = ':/nowhere.ico'\n  end\n",
+     "test.txt:3: picture not found ':/nowhere.ico'"},
     {"line that is no property", "  Caption: 'Pelmira'\n", "test.txt:2: unexpected 'Caption: 'Pelmira''"},
     {"name that starts with a digit", "  1Left = 1\n", "test.txt:2: unexpected '1Left = 1'"},
     {"dotted name that ends in a dot", "  Font. = 1\n", "test.txt:2: unexpected 'Font. = 1'"},
