@@ -2,8 +2,10 @@
 #include "application.h"
 #include "session_bus.h"
 #include "start_up.h"
+#include "window_system.h"
 
 int main() {
+    ChooseWindowSystem();
     UseOnlyARunningSessionBus();
     TApplication application("pelmira");
     StartUp();
