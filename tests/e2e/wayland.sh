@@ -74,12 +74,13 @@ main_toplevel=$(grep -m 1 -o 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$work/p
 grep -q "set_parent(xdg_toplevel@$main_toplevel)" "$work/protocol" \
     || fail "the About dialog is not a child window of the main window"
 
-# A click on the main window where the dialog does not cover it.
+# A click on the main window where the dialog does not cover it: on the month's up arrow,
+# which the dialog, centred on the main window, leaves free, if it can.
 inside_dialog() {
     [ "$1" -ge "$about_x" ] && [ "$1" -lt $((about_x + about_width)) ] && [ "$2" -ge "$about_y" ] && [ "$2" -lt $((about_y + about_height)) ]
 }
 click_x="" click_y=""
-for point in "30 $disc_row" "150 $disc_row" "330 10" "10 100" "340 100"; do
+for point in "333 20" "30 $disc_row" "150 $disc_row" "10 100" "340 100"; do
     read -r px py <<<"$point"
     inside_dialog $((client_left + px)) $((client_top + py)) || { click_x=$((client_left + px)) click_y=$((client_top + py)); break; }
 done
@@ -94,6 +95,7 @@ stays_for 2 eval "! title_bar_active_at $x $y $width" || fail "the blocked main 
 type_keys -k Return
 wait_until 30 eval "! sway_window '$about_title'" || fail "Enter does not close the About dialog"
 wait_until 30 eval "sway_window '$main_title' | grep -q ' true '" || fail "the main window does not get the focus back"
+wait_for_shadow_at "$("$shadow_left" 2001 1 21)" || fail "the blocked main window took the click"
 type_keys -M alt -k F4 -m alt
 status=0
 wait_for_exit "$program_pid" 30 || status=$?
