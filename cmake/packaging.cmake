@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # with Wine's fonts, "Arial" and every fallback with Liberation Sans; and Qt's own French texts,
 # such as the fields' context menu.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, qt6-translations-l10n")
+# Qt's Wayland plugin, for running natively in a Wayland session; without it the program goes
+# to X11, through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # A source archive (`cpack --config CPackSourceConfig.cmake`) holds the tracked sources only.
 set(CPACK_SOURCE_GENERATOR TGZ)

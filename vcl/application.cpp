@@ -24,6 +24,12 @@ TApplication::~TApplication() {
     if (Application == this)
         Application = nullptr;
     forms_.clear();
+    // Qt 6.4's Wayland plugin can deadlock while it closes its connection: one of its two event
+    // threads may quit with a read still announced, and the other then waits for it forever.
+    // The compositor drops all of a client's windows when its socket closes, so on Wayland the
+    // Qt application, which holds the connection, is left for the end of the process to close.
+    if (ownApplication_ && QGuiApplication::platformName() == "wayland")
+        static_cast<void>(ownApplication_.release());
 }
 
 void TApplication::SetTitle(const QString& title) {

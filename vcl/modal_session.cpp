@@ -74,7 +74,12 @@ TForm* TModalSession::InnermostForm() {
 bool TModalSession::TakeActivationBack(QWidget& window) {
     if (innermost == nullptr || &window == &innermost->form_ || window.isEnabled())
         return false;
-    innermost->form_.Activate();
+    // Asked once Qt has finished with this activation: on Wayland, Qt's own answer to it asks
+    // the compositor to activate the disabled window, and the last request wins.
+    // By then the session may have ended.
+    TForm& form = innermost->form_;
+    QMetaObject::invokeMethod(
+        &form, [&form] { if (InnermostForm() == &form) form.Activate(); }, Qt::QueuedConnection);
     return true;
 }
 

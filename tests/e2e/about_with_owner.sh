@@ -3,6 +3,7 @@
 # it, typed as a dialog, in the modal state. A click on the blocked main window brings the
 # dialog to the front and never draws the main window active; minimising the dialog takes the
 # main window along, and restoring the main window brings both back with the dialog active.
+# Closing the main window then ends the program.
 # Usage: about_with_owner.sh WINDOW_MANAGER PELMIRA
 set -uo pipefail
 manager=$1 pelmira=$2
@@ -48,4 +49,10 @@ xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
 wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
 wait_for_active_title_bar "$main" || fail "the main window is not drawn active after the dialog"
-echo "About under $manager: a modal dialog of the main window, kept with it, minimised and restored with it"
+
+# Alt+F4, which the window manager may take for its own close request, ends the program.
+xdotool key alt+F4
+status=0
+wait_for_exit "$program_pid" 30 || status=$?
+[ "$status" -eq 0 ] || fail "closing the main window under $manager ended the program with status $status"
+echo "About under $manager: a modal dialog of the main window, kept with it, minimised and restored with it; closing ends the program"

@@ -17,12 +17,14 @@ start_desktop() {
 }
 
 # Starts the window manager named and the program under it, and sets main to the main window
-# once it has the focus and its title bar is drawn active.
+# once it has the focus, where it belongs, and its title bar is drawn active.
 start_pelmira_on_desktop() {
     local manager=$1 pelmira=$2
     start_desktop "$manager" || fail "no $manager session"
     start_pelmira "$pelmira"
     main=$(wait_for_focused_window "$main_title") || fail "no focused main window"
+    [ "$(window_geometry "$main")" = "$main_geometry" ] \
+        || fail "under $manager the main window is at $(window_geometry "$main"), not $main_geometry"
     wait_for_active_title_bar "$main" || fail "the main window's title bar is not drawn active"
 }
 

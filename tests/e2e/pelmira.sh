@@ -21,10 +21,12 @@ fail() {
 # where a leftover has its id: so the program gets a /dev/shm of its own, an empty tmpfs in a
 # mount namespace of its own, which goes with it. A preload already set, a sanitizer's, stays
 # first. The program is the started process itself: each step execs the next.
+# A command in program_user, if set, runs the whole as another user.
 faketime_library='/usr/$LIB/faketime/libfaketime.so.1'
+program_user=()
 start_pelmira() {
     compgen -G "/usr/lib/*/faketime/libfaketime.so.1" >/dev/null || fail "libfaketime is not installed"
-    start_program unshare --map-root-user --mount \
+    start_program "${program_user[@]}" unshare --map-root-user --mount \
         sh -c 'mount -t tmpfs -o mode=1777,size=16m private-shm /dev/shm && exec "$@"' with_private_shm \
         env LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$faketime_library" FAKETIME="@$fixed_date" "$@"
 }

@@ -83,15 +83,16 @@ make_temp_dir() {
 # Starts Xvfb and exports DISPLAY. -noreset keeps the server from resetting, and refusing
 # connections for a moment, each time its last client goes. Display numbers are tried from a
 # random one on, so that sessions side by side rarely meet, and never take over the number of a
-# server that is still going away. Also gives the programs started later a private, empty XDG_RUNTIME_DIR and takes
-# away any setting that would send Qt elsewhere than this display.
+# server that is still going away. Also gives the programs started later a private, empty
+# XDG_RUNTIME_DIR and takes away any setting that would send Qt elsewhere than this display.
+# The screen has 24 bits a pixel, or as many as given.
 start_virtual_display() {
-    local work number first=$((200 + RANDOM % 700)) server
+    local depth=${1:-24} work number first=$((200 + RANDOM % 700)) server
     make_temp_dir work || return 1
     for number in $(seq "$first" $((first + 50))); do
         [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
         : >"$work/display"
-        Xvfb ":$number" -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+        Xvfb ":$number" -displayfd 3 -screen 0 "800x600x$depth" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
         server=$!
         # The server writes its number once it takes connections, or exits when it cannot.
         wait_until 30 eval "[ -s '$work/display' ] || ! process_running $server"
