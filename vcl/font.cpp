@@ -46,28 +46,28 @@ void TFont::SetName(const QString& name) {
     if (name == name_)
         return;
     name_ = name;
-    Change();
+    emit Changed();
 }
 
 void TFont::SetHeight(int height) {
     if (height == height_)
         return;
     height_ = height;
-    Change();
+    emit Changed();
 }
 
 void TFont::SetColor(TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    Change();
+    emit Changed();
 }
 
 void TFont::SetStyle(TFontStyles style) {
     if (style == style_)
         return;
     style_ = style;
-    Change();
+    emit Changed();
 }
 
 void TFont::SetCharset(TFontCharset charset) {
@@ -80,25 +80,7 @@ void TFont::Assign(const TFont& other) {
     color_ = other.color_;
     style_ = other.style_;
     charset_ = other.charset_;
-    Change();
-}
-
-void TFont::BeginUpdate() {
-    ++updates_;
-}
-
-void TFont::EndUpdate() {
-    if (--updates_ > 0 || !changedInUpdate_)
-        return;
-    changedInUpdate_ = false;
     emit Changed();
-}
-
-void TFont::Change() {
-    if (updates_ > 0)
-        changedInUpdate_ = true;
-    else
-        emit Changed();
 }
 
 QFont TFont::ToQFont() const {

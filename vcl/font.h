@@ -1,7 +1,5 @@
 // A control's font: a face name, a height in pixels (negative: the character height without
-// the internal leading, as layouts store it), a colour and a style. Between BeginUpdate and
-// EndUpdate its changes are told as one, at EndUpdate, so that what follows a change of font
-// (a label fitting its text) is done once for the font finally set.
+// the internal leading, as layouts store it), a colour and a style.
 #pragma once
 
 #include <QFont>
@@ -34,9 +32,6 @@ public:
 
     void Assign(const TFont& other);
 
-    Q_INVOKABLE void BeginUpdate();
-    Q_INVOKABLE void EndUpdate();
-
     // The Qt font that draws this one: the face mapped to one that is on this machine
     // ("MS Sans Serif" to the bitmap face of the Wine fonts, else their Tahoma, else
     // Liberation Sans; "Arial" to Liberation Sans), sized in pixels, without antialiasing as on
@@ -47,10 +42,6 @@ signals:
     void Changed();
 
 private:
-    void Change();
-
-    int updates_ = 0;
-    bool changedInUpdate_ = false;
     QString name_ = QStringLiteral("MS Sans Serif");
     int height_ = -11;
     TColor color_ = clWindowText;

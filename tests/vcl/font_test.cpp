@@ -148,29 +148,4 @@ TEST(Fonts, TheCaptionFontIsTheDialogFontInBold) {
     EXPECT_EQ(caption.Color(), clCaptionText);
 }
 
-TEST(Fonts, ChangesWithinAnUpdateAreToldOnceAtItsEnd) {
-    TFont font;
-    int told = 0;
-    QObject::connect(&font, &TFont::Changed, [&told] { ++told; });
-    font.BeginUpdate();
-    font.SetHeight(-9);
-    font.BeginUpdate();
-    font.SetName(QStringLiteral("Arial"));
-    font.SetStyle(fsBold);
-    font.EndUpdate();
-    EXPECT_EQ(told, 0);
-    font.EndUpdate();
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(font.Height(), -9);
-    EXPECT_EQ(font.Name(), QStringLiteral("Arial"));
-
-    font.BeginUpdate();
-    font.SetHeight(-9);
-    font.SetCharset(ANSI_CHARSET);
-    font.EndUpdate();
-    EXPECT_EQ(told, 1) << "nothing that shows changed";
-    font.SetColor(clRed);
-    EXPECT_EQ(told, 2) << "outside an update each change is told at once";
-}
-
 }  // namespace

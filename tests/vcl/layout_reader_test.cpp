@@ -22,11 +22,8 @@ class TStandInFont : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE void BeginUpdate() { Updates << QStringLiteral("begin %1 %2").arg(Height).arg(Name); }
-    Q_INVOKABLE void EndUpdate() { Updates << QStringLiteral("end %1 %2").arg(Height).arg(Name); }
     int Height = 0;
     QString Name;
-    QStringList Updates;  // the font as each update began and ended
 };
 
 class TStandInControl : public QWidget {
@@ -242,24 +239,6 @@ TEST_F(LayoutReader, DottedNamesWriteIntoSubObjectsAndTurnParentFontOff) {
     EXPECT_EQ(form.Control1->Font()->Name, u"Arial");
     EXPECT_FALSE(form.Control1->ParentFont);
     EXPECT_TRUE(form.Control2->ParentFont);
-}
-
-TEST_F(LayoutReader, LinesInARowIntoOneSubObjectAreOneUpdateOfIt) {
-    TStandInForm form;
-    ReadLayoutText(&form, QStringLiteral("object Form1: TStandInForm\n"
-                                         "  object Control1: TStandInControl\n"
-                                         "    Font.Height = -9\n"
-                                         "    Font.Name = 'Arial'\n"
-                                         "    Left = 3\n"
-                                         "    Font.Height = -11\n"
-                                         "  end\n"
-                                         "end\n"),
-                   QStringLiteral("updates.txt"));
-
-    EXPECT_EQ(form.Control1->Font()->Updates,
-              (QStringList{"begin 0 ", "end -9 Arial", "begin -9 Arial", "end -11 Arial"}));
-    EXPECT_EQ(form.Control1->Left, 3);
-    EXPECT_TRUE(form.Font()->Updates.isEmpty());
 }
 
 TEST_F(LayoutReader, EventsReachTheFormsHandlersAtOnceWithTheirSender) {

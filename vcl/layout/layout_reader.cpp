@@ -8,9 +8,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <algorithm>
-#include <vector>
-
 #include "component_registry.h"
 
 namespace {
@@ -48,35 +45,6 @@ bool IsPicture(QMetaType type) {
     return type == QMetaType::fromType<QIcon>() || type == QMetaType::fromType<QPixmap>() ||
            type == QMetaType::fromType<QImage>();
 }
-
-// The dotted start of a line's name, "Font" of "Font.Height"; empty for a name of its own.
-QStringView OwnerPath(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QStringView() : QStringView(name).first(dot);
-}
-
-// Holds an object's update open, from its BeginUpdate() to its EndUpdate(), where it has them.
-class TUpdateScope {
-public:
-    explicit TUpdateScope(QObject* object) : object_(HasUpdates(object) ? object : nullptr) {
-        if (object_)
-            QMetaObject::invokeMethod(object_, "BeginUpdate", Qt::DirectConnection);
-    }
-    ~TUpdateScope() {
-        if (object_)
-            QMetaObject::invokeMethod(object_, "EndUpdate", Qt::DirectConnection);
-    }
-    TUpdateScope(const TUpdateScope&) = delete;
-    TUpdateScope& operator=(const TUpdateScope&) = delete;
-
-private:
-    static bool HasUpdates(const QObject* object) {
-        const QMetaObject* const meta = object->metaObject();
-        return meta->indexOfMethod("BeginUpdate()") >= 0 && meta->indexOfMethod("EndUpdate()") >= 0;
-    }
-
-    QObject* object_;
-};
 
 class TLayoutBuilder {
 public:
@@ -133,29 +101,12 @@ private:
     }
 
     void ApplyProperties(QObject* target, const TLayoutObject& object) {
-        const std::vector<TLayoutProperty>& properties = object.Properties;
-        for (auto first = properties.begin(); first != properties.end();) {
-            const QStringView owner = OwnerPath(first->Name);
-            const auto last = std::find_if(first, properties.end(),
-                                           [owner](const TLayoutProperty& property) { return OwnerPath(property.Name) != owner; });
-            ApplyRun(target, first, last);
-            first = last;
+        for (const TLayoutProperty& property : object.Properties) {
+            if (property.Name.startsWith(kEventPrefix) && property.Value.Kind == TLayoutValueKind::Identifier)
+                BindEvent(target, property);
+            else
+                SetProperty(target, property);
         }
-    }
-
-    // Lines in a row that write into one object are written as one update of it.
-    void ApplyRun(QObject* target, std::vector<TLayoutProperty>::const_iterator first,
-                  std::vector<TLayoutProperty>::const_iterator last) {
-        const TUpdateScope update(OwnerOf(target, *first));
-        for (; first != last; ++first)
-            ApplyProperty(target, *first);
-    }
-
-    void ApplyProperty(QObject* target, const TLayoutProperty& property) {
-        if (property.Name.startsWith(kEventPrefix) && property.Value.Kind == TLayoutValueKind::Identifier)
-            BindEvent(target, property);
-        else
-            SetProperty(target, property);
     }
 
     void BindEvent(QObject* sender, const TLayoutProperty& property) {
@@ -171,19 +122,12 @@ private:
         QMetaObject::connect(sender, signalIndex, form_, slotIndex, Qt::DirectConnection);
     }
 
-    // The object that a line writes into: target, or for a dotted name its sub-object.
-    QObject* OwnerOf(QObject* target, const TLayoutProperty& property) const {
+    void SetProperty(QObject* target, const TLayoutProperty& property) {
         const QStringList path = property.Name.split(u'.');
         for (qsizetype step = 0; step + 1 < path.size(); ++step)
             target = SubObject(target, path[step], property.Line);
-        return target;
-    }
-
-    void SetProperty(QObject* target, const TLayoutProperty& property) {
-        target = OwnerOf(target, property);
         const QMetaObject* const meta = target->metaObject();
-        const QStringView name = QStringView(property.Name).sliced(property.Name.lastIndexOf(u'.') + 1);
-        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        const int index = meta->indexOfProperty(path.last().toLatin1().constData());
         if (index < 0 || !meta->property(index).isWritable())
             Fail(property.Line, QStringLiteral("unknown property %1").arg(Quoted(property.Name)));
         const QMetaProperty metaProperty = meta->property(index);

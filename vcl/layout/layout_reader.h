@@ -17,9 +17,7 @@
 //   (Q_ENUM), sets of flags (Q_FLAG), and for a QIcon, QPixmap or QImage property a string
 //   naming the picture's file or resource;
 // - "Font.Height = -11" writes Height on the QObject that the pointer property Font returns;
-//   writing into Font also turns the object's ParentFont off, when it has one. Lines in a row
-//   that write into one sub-object are written between its Q_INVOKABLE BeginUpdate() and
-//   EndUpdate(), when it has them, so that it tells its changes once (see TFont);
+//   writing into Font also turns the object's ParentFont off, when it has one;
 // - "OnClick = BproposClick" connects the object's signal OnClick(QObject*) to the form's slot
 //   BproposClick(QObject*), directly.
 // A visual component (a QWidget) is created inside its enclosing object's client area, any
