@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the program's start-up beside the smallest Qt Widgets window program: each is run as a
 # whole process until its first painted frame, N times in turn on one virtual X display, and
-# the median wall time and the median peak resident memory of each are printed, with ratios.
+# the median wall time, CPU time (user and system) and peak resident memory of each are
+# printed, with ratios.
 # Usage: bench/startup.sh [N] [BUILD_DIR]   (defaults: 20, build/release)
 set -euo pipefail
 runs=${1:-20}
@@ -16,14 +17,9 @@ done
 make_temp_dir work
 start_virtual_display
 
-# Runs one program once; appends "wall_ms peak_rss_kB" to its file of results.
+# Runs one program once; appends "wall_us cpu_us peak_rss_kB" to its file of results.
 run_once() {
-    local program=$1 start end rss
-    start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$build/bench/$program"
-    end=$(date +%s%N)
-    rss=$(tail -n 1 "$work/rss")
-    echo "$(((end - start) / 1000)) $rss" >>"$work/$program"
+    bench/run_measured.py "$build/bench/$1" >>"$work/$1"
 }
 
 median() {
@@ -40,15 +36,17 @@ for _ in $(seq 1 "$runs"); do
     done
 done
 
-declare -A wall rss
-printf '%-16s %14s %18s\n' program "wall ms" "peak RSS kB"
+declare -A wall cpu rss
+printf '%-16s %10s %10s %14s\n' program "wall ms" "CPU ms" "peak RSS kB"
 for program in "${programs[@]}"; do
     wall[$program]=$(cut -d ' ' -f 1 "$work/$program" | median)
-    rss[$program]=$(cut -d ' ' -f 2 "$work/$program" | median)
-    awk -v p="$program" -v w="${wall[$program]}" -v r="${rss[$program]}" \
-        'BEGIN { printf "%-16s %14.1f %18d\n", p, w / 1000, r }'
+    cpu[$program]=$(cut -d ' ' -f 2 "$work/$program" | median)
+    rss[$program]=$(cut -d ' ' -f 3 "$work/$program" | median)
+    awk -v p="$program" -v w="${wall[$program]}" -v c="${cpu[$program]}" -v r="${rss[$program]}" \
+        'BEGIN { printf "%-16s %10.1f %10.1f %14d\n", p, w / 1000, c / 1000, r }'
 done
 awk -v w1="${wall[minimal-window]}" -v w2="${wall[pelmira-startup]}" \
+    -v c1="${cpu[minimal-window]}" -v c2="${cpu[pelmira-startup]}" \
     -v r1="${rss[minimal-window]}" -v r2="${rss[pelmira-startup]}" \
-    'BEGIN { printf "%-16s %14.2f %18.2f\n", "ratio", w2 / w1, r2 / r1 }'
+    'BEGIN { printf "%-16s %10.2f %10.2f %14.2f\n", "ratio", w2 / w1, c2 / c1, r2 / r1 }'
 echo "($runs runs each, medians, on a virtual X display)"

@@ -36,18 +36,28 @@ struct Face {
 
 constexpr int kSmallestShrunkPixelSize = 6;
 
+QFont Upright(QFont font) {
+    font.setBold(false);
+    font.setItalic(false);
+    return font;
+}
+
+// The family that draws font. It is asked of the upright font: a style picks no other family,
+// and a bitmap face is drawn upright anyway, so no face is loaded for a bold or italic alone.
+QString DrawnFamily(const QFont& font) {
+    return QFontInfo(Upright(font)).family();
+}
+
 // The font drawn at its own size, or at pixelSize when that is given.
 Face FaceOf(const TFont& font, int pixelSize = 0) {
     QFont qfont = font.ToQFont();
     if (pixelSize > 0)
         qfont.setPixelSize(pixelSize);
-    const bool bitmap = !QFontDatabase::isSmoothlyScalable(QFontInfo(qfont).family());
+    const bool bitmap = !QFontDatabase::isSmoothlyScalable(DrawnFamily(qfont));
     const bool bold = font.Style().testFlag(fsBold);
     const bool italic = font.Style().testFlag(fsItalic);
-    if (bitmap) {
-        qfont.setBold(false);
-        qfont.setItalic(false);
-    }
+    if (bitmap)
+        qfont = Upright(qfont);
     qfont.setUnderline(false);
     qfont.setStrikeOut(false);
     return {qfont, QFontMetrics(qfont), bitmap, bitmap && bold, bitmap && italic,
@@ -145,7 +155,7 @@ int AlignedTop(const QRect& rect, int flags, int height) {
 }
 
 bool InOwnFace(const QFont& font) {
-    const QString drawn = QFontInfo(font).family();
+    const QString drawn = DrawnFamily(font);
     for (const QString& family : font.families())
         if (family.compare(drawn, Qt::CaseInsensitive) == 0)
             return true;

@@ -193,16 +193,24 @@ private:
         return value.Text == u"True";
     }
 
+    // The picture read once: an icon takes every image of the file, the others its first.
     QVariant Picture(QMetaType type, const TLayoutProperty& property) const {
         const QString& path = property.Value.Text;
+        if (type == QMetaType::fromType<QIcon>()) {
+            const QIcon icon(path);
+            Found(!icon.availableSizes().isEmpty(), property);
+            return icon;
+        }
         const QImage image(path);
-        if (image.isNull())
-            Fail(property.Line, QStringLiteral("picture not found %1").arg(Quoted(path)));
-        if (type == QMetaType::fromType<QIcon>())
-            return QIcon(path);
+        Found(!image.isNull(), property);
         if (type == QMetaType::fromType<QPixmap>())
             return QPixmap::fromImage(image);
         return image;
+    }
+
+    void Found(bool found, const TLayoutProperty& property) const {
+        if (!found)
+            Fail(property.Line, QStringLiteral("picture not found %1").arg(Quoted(property.Value.Text)));
     }
 
     static QString BadValue(const TLayoutProperty& property) {
