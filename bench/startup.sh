@@ -16,6 +16,9 @@ for program in "${programs[@]}"; do
 done
 make_temp_dir work
 start_virtual_display
+# Both go without a session bus, as the program does where none runs: left to itself, the bare
+# Qt window would have libdbus try to launch one.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
 
 # Runs one program once; appends "wall_us cpu_us peak_rss_kB" to its file of results.
 run_once() {
