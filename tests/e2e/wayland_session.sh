@@ -35,10 +35,16 @@ output HEADLESS-1 resolution ${wayland_width}x${wayland_height} position 0,0
 xwayland disable
 focus_on_window_activation smart
 CONFIG
+    # A sanitizer's suppressions may lie where the unprivileged user cannot read: it gets a copy.
+    local leak_options=${LSAN_OPTIONS:-}
+    if [[ "$leak_options" =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$wayland_home/lsan.supp"
+        leak_options=${leak_options/"${BASH_REMATCH[1]}"/"$wayland_home/lsan.supp"}
+    fi
     chown -R "$wayland_user:$wayland_group" "$wayland_home"
     wayland_user_command=(setpriv --reuid="$wayland_user" --regid="$wayland_group" --clear-groups
         env -u DISPLAY -u XAUTHORITY -u WAYLAND_DISPLAY HOME="$wayland_home" XDG_RUNTIME_DIR="$wayland_runtime"
-        SWAYSOCK="$wayland_runtime/sway-ipc.sock")
+        SWAYSOCK="$wayland_runtime/sway-ipc.sock" LSAN_OPTIONS="$leak_options")
     start_program "${wayland_user_command[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$wayland_home/sway.config" >"$wayland_home/sway.log" 2>&1
     wait_until 30 compgen -G "$wayland_runtime/wayland-*[0-9]" || fail "sway did not start: $(tail -n 3 "$wayland_home/sway.log")"
