@@ -142,6 +142,11 @@ void TControl::SetAccessibleDescription(const QString& description) {
     AccessibleDescriptionChanged(*this);
 }
 
+void TControl::EndReading() {
+    reading_ = false;
+    PropertiesRead();
+}
+
 void TControl::FontChanged() {
     update();
 }

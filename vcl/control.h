@@ -76,12 +76,20 @@ public:
     // that stands for it in the tree (see AccessiblePresenter).
     virtual QAccessibleInterface* CreateAccessibleInterface(QWidget* presenter);
 
+    // A layout reader sets a control's properties one by one. Between BeginReading() and
+    // EndReading() what depends on several of them, such as an auto-sized label's size in its
+    // font, waits; EndReading() then does it once, through PropertiesRead().
+    void BeginReading() { reading_ = true; }
+    void EndReading();
+    bool Reading() const { return reading_; }
+
 signals:
     void OnClick(QObject* Sender);
 
 protected:
     // Where a change of font or colour shows; the default repaints the control.
     virtual void FontChanged();
+    virtual void PropertiesRead() {}
 
 private:
     TAlign align_ = alNone;
@@ -90,6 +98,7 @@ private:
     bool parentFont_ = true;
     QString hint_;
     QString accessibleDescription_;
+    bool reading_ = false;
 };
 
 class TGraphicControl : public TControl {

@@ -86,7 +86,9 @@ void TFont::Assign(const TFont& other) {
 QFont TFont::ToQFont() const {
     QFont font;
     font.setFamilies(FacesFor(name_));
-    font.setStyleStrategy(QFont::NoAntialias);
+    // The texts drawn are the program's own, all in the faces named: no face is looked for
+    // character by character, a search that sorts all of the system's fonts at a font's first use.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setPixelSize(height_ < 0 ? -height_ : height_);
     font.setBold(style_.testFlag(fsBold));
     font.setItalic(style_.testFlag(fsItalic));

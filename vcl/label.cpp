@@ -78,8 +78,12 @@ void TLabel::FontChanged() {
     update();
 }
 
+void TLabel::PropertiesRead() {
+    FitToText();
+}
+
 void TLabel::FitToText() {
-    if (!autoSize_)
+    if (!autoSize_ || Reading())
         return;
     QSize extent = TextExtent(caption_, *Font());
     if (!DrawnInOwnFace(*Font())) {

@@ -44,6 +44,7 @@ public:
 
 protected:
     void FontChanged() override;
+    void PropertiesRead() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

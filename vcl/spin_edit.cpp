@@ -51,11 +51,18 @@ void DrawSunkenBorder(QPainter& painter, const QRect& box) {
     DrawEdgeRing(painter, box.adjusted(1, 1, -1, -1), cl3DDkShadow, clBtnFace);
 }
 
+// A line edit lays its text out as soon as it is made, in the font it inherits: made in Qt's
+// default font it would load a face that nothing here draws in.
+TSpinEditField* NewFieldInFont(TSpinEdit& spinEdit) {
+    spinEdit.setFont(FontForDensity(spinEdit.Font()->ToQFont(), spinEdit.devicePixelRatio()));
+    return new TSpinEditField(&spinEdit);
+}
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : TWinControl(parent),
-      field_(new TSpinEditField(this)),
+      field_(NewFieldInFont(*this)),
       upButton_(new TSpinButton(TSpinDirection::Up, this)),
       downButton_(new TSpinButton(TSpinDirection::Down, this)) {
     SetColor(clWindow);

@@ -1,10 +1,13 @@
 #include "text_drawing.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -27,6 +30,7 @@ TMarkedCaption Shown(const QString& text, int flags) {
 struct Face {
     QFont font;
     QFontMetrics metrics;
+    bool ownFace;  // drawn in one of the faces the font asks for, not in a stand-in
     bool bitmap;
     bool emulatedBold;
     bool emulatedItalic;
@@ -49,19 +53,49 @@ QString DrawnFamily(const QFont& font) {
 }
 
 // The font drawn at its own size, or at pixelSize when that is given.
-Face FaceOf(const TFont& font, int pixelSize = 0) {
+Face MakeFace(const TFont& font, int pixelSize) {
     QFont qfont = font.ToQFont();
     if (pixelSize > 0)
         qfont.setPixelSize(pixelSize);
-    const bool bitmap = !QFontDatabase::isSmoothlyScalable(DrawnFamily(qfont));
+    const QString drawn = DrawnFamily(qfont);
+    const bool ownFace = qfont.families().contains(drawn, Qt::CaseInsensitive);
+    const bool bitmap = !QFontDatabase::isSmoothlyScalable(drawn);
     const bool bold = font.Style().testFlag(fsBold);
     const bool italic = font.Style().testFlag(fsItalic);
     if (bitmap)
         qfont = Upright(qfont);
     qfont.setUnderline(false);
     qfont.setStrikeOut(false);
-    return {qfont, QFontMetrics(qfont), bitmap, bitmap && bold, bitmap && italic,
+    return {qfont, QFontMetrics(qfont), ownFace, bitmap, bitmap && bold, bitmap && italic,
             font.Style().testFlag(fsUnderline), font.Style().testFlag(fsStrikeOut)};
+}
+
+// The faces made so far, by what makes them: every control measures and draws in one of a few
+// fonts, and Qt works a font out afresh for every QFont. They live as long as the application
+// and are made again when its set of fonts changes.
+class TFaceCache : public QObject {
+public:
+    explicit TFaceCache(QObject* application) : QObject(application) {
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { faces_.clear(); });
+    }
+
+    const Face& FaceOf(const TFont& font, int pixelSize) {
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.Name()).arg(font.Height()).arg(pixelSize).arg(font.Style().toInt());
+        auto found = faces_.find(key);
+        if (found == faces_.end())
+            found = faces_.insert(key, MakeFace(font, pixelSize));
+        return *found;
+    }
+
+private:
+    QHash<QString, Face> faces_;
+};
+
+Face FaceOf(const TFont& font, int pixelSize = 0) {
+    static QPointer<TFaceCache> cache;
+    if (cache.isNull())
+        cache = new TFaceCache(qGuiApp);
+    return cache->FaceOf(font, pixelSize);
 }
 
 int ItalicShift(const Face& face, int row) {
@@ -154,19 +188,11 @@ int AlignedTop(const QRect& rect, int flags, int height) {
     return rect.top();
 }
 
-bool InOwnFace(const QFont& font) {
-    const QString drawn = DrawnFamily(font);
-    for (const QString& family : font.families())
-        if (family.compare(drawn, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // The face that draws characters in box: the font's own size, or in a stand-in face that makes
 // them larger than box, the largest smaller size at which they fit.
 Face ShrunkFace(const TFont& font, const QString& characters, const QSize& box) {
     Face face = FaceOf(font);
-    if (InOwnFace(face.font))
+    if (face.ownFace)
         return face;
     for (int size = face.font.pixelSize() - 1; size >= kSmallestShrunkPixelSize; --size) {
         if (Width(face, characters) <= box.width() && face.metrics.height() <= box.height())
@@ -203,7 +229,7 @@ void DrawTextShrunkToFit(QPainter& painter, const QRect& rect, int flags, const 
 }
 
 bool DrawnInOwnFace(const TFont& font) {
-    return InOwnFace(font.ToQFont());
+    return FaceOf(font).ownFace;
 }
 
 QSize ShrunkTextExtent(const QString& text, const TFont& font, const QSize& box, int flags) {
