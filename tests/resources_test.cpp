@@ -17,8 +17,11 @@ namespace {
 
 const char* const kMainLayout = ":/pelmira/TFORM1.txt";
 const char* const kAboutLayout = ":/pelmira/TFAPROPOS.txt";
-const char* const kMainIcon = ":/pelmira/mainicon.ico";
-const char* const kWindowIcon = ":/pelmira/window_icon.ico";
+const char* const kMainIcon = ":/pelmira/mainicon.png";
+const char* const kWindowIcon = ":/pelmira/window_icon.png";
+// The same icons for the Windows build.
+const char* const kMainIconFile = PELMIRA_RESOURCES_DIR "/icons/mainicon.ico";
+const char* const kWindowIconFile = PELMIRA_RESOURCES_DIR "/icons/window_icon.ico";
 
 TLayoutObject Layout(const QString& path) {
     QFile file(path);
@@ -156,7 +159,7 @@ const Setting kMainSettings[] = {
     {"Form1", "ClientHeight", "116"},
     {"Form1", "ClientWidth", "353"},
     FORM_FONT("Form1", "DEFAULT_CHARSET", "-11", "MS Sans Serif", "[]"),
-    {"Form1", "Icon", ":/pelmira/window_icon.ico"},
+    {"Form1", "Icon", ":/pelmira/window_icon.png"},
     {"Form1", "OnCreate", "FormCreate"},
     {"Form1", "PixelsPerInch", "96"},
     {"Form1", "TextHeight", "13"},
@@ -222,7 +225,7 @@ const Setting kAboutSettings[] = {
     {"Bevel4", "Style", "bsRaised"},
     {"Image1", "AutoSize", "True"},
     {"Image1", "Hint", "logo de Pelmira"},
-    {"Image1", "Picture", ":/pelmira/mainicon.ico"},
+    {"Image1", "Picture", ":/pelmira/mainicon.png"},
     {"Label1", "Caption", "Pelmira version 1.0 "},
     FORM_FONT("Label1", "DEFAULT_CHARSET", "-11", "MS Sans Serif", "[fsBold]"),
     {"Label1", "ParentFont", "False"},
@@ -402,7 +405,7 @@ IconFile ReadIconFile(const QString& path) {
 
 TEST(Icons, EachIsOne32By32ImageWithA256ColourPaletteAndATransparencyMask) {
     constexpr quint32 kHeader = 40, kPalette = 256 * 4, kPixels = 32 * 32, kMask = 32 * 4;
-    for (const char* path : {kMainIcon, kWindowIcon}) {
+    for (const char* path : {kMainIconFile, kWindowIconFile}) {
         SCOPED_TRACE(path);
         const IconFile icon = ReadIconFile(path);
         EXPECT_EQ(icon.Type, 1);
@@ -488,6 +491,11 @@ TEST(Icons, TheIconThemeHasTheProgramIconAtEachSize) {
         EXPECT_EQ(image.size(), QSize(size, size)) << size;
     }
     EXPECT_EQ(Opaque(QImage(directory + u"pelmira-32.png"_qs)), Opaque(QImage(kMainIcon)));
+}
+
+TEST(Icons, TheProgramReadsTheWindowsBuildsIconsPixelForPixel) {
+    EXPECT_EQ(QImage(kMainIcon).convertToFormat(QImage::Format_ARGB32), QImage(kMainIconFile).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(QImage(kWindowIcon).convertToFormat(QImage::Format_ARGB32), QImage(kWindowIconFile).convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "application.h"
+#include "picture_file.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -24,7 +25,7 @@ void StartUp() {
     Application->Initialize();
     SpeakQtInFrench();
     Application->SetTitle(QStringLiteral("pelmira"));
-    Application->SetIcon(QIcon(QStringLiteral(":/pelmira/mainicon.ico")));
+    Application->SetIcon(ReadIconFile(QStringLiteral(":/pelmira/mainicon.png")));
     // Form1 is created first, and so becomes the main form.
     Application->CreateForm(Form1);
     Application->CreateForm(Fapropos);

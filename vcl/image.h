@@ -3,7 +3,7 @@
 // picture's size; Stretch scales it to the control, Center centres it.
 //
 // The picture is a pixmap, or an icon's largest image; a layout names its Qt resource or file
-// (":/icons/mainicon.ico").
+// (":/icons/mainicon.png").
 #pragma once
 
 #include <QIcon>

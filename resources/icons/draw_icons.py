@@ -5,11 +5,13 @@ mainicon.ico      the program icon: a yellow-to-orange crescent, horns up and to
                   crossed by a thin dark line from the upper-left to the lower-right corner
 window_icon.ico   the main window's icon: a light-grey crescent, hollow side to the left,
                   with a face along its inner edge
-pelmira-NN.png    the program icon for the desktop's icon theme, drawn again at NN pixels
+window_icon.png   the main window's icon again, as the program itself reads it
+pelmira-NN.png    the program icon for the desktop's icon theme, drawn again at NN pixels;
+                  the program reads pelmira-32.png as its own icon
 
 Both .ico files hold one 32 x 32 image at 8 bits per pixel with a 256-entry palette and a
-1-bit transparency mask. The drawing is geometry in a 32-unit square, so every size is drawn
-anew rather than scaled up. --output DIR writes them elsewhere; --preview DIR also writes
+1-bit transparency mask, for the Windows build; the 32-pixel PNGs hold the same pixels. The
+drawing is geometry in a 32-unit square, so every size is drawn anew rather than scaled up. --output DIR writes them elsewhere; --preview DIR also writes
 enlarged PNGs on a checkerboard for a look.
 Standard library only.
 """
@@ -230,6 +232,7 @@ def main(arguments):
     output.mkdir(parents=True, exist_ok=True)
     (output / "mainicon.ico").write_bytes(ico_bytes(render(MainIcon(), 32)))
     (output / "window_icon.ico").write_bytes(ico_bytes(render(WindowIcon(), 32)))
+    (output / "window_icon.png").write_bytes(png_bytes(render(WindowIcon(), 32)))
     for size in (32, 48, 64, 128):
         (output / f"pelmira-{size}.png").write_bytes(png_bytes(render(MainIcon(), size)))
     preview = option(arguments, "--preview")

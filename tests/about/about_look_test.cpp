@@ -71,7 +71,7 @@ TEST_F(AboutLookTest, FreewareIsCentredInItsFixedWidth) {
 
 TEST_F(AboutLookTest, ThePictureIsTheProgramIconOverTheDialogColour) {
     const QImage client = Client();
-    const QImage icon = QImage(QStringLiteral(":/pelmira/mainicon.ico")).convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = QImage(QStringLiteral(":/pelmira/mainicon.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(Fapropos->Image1->size(), QSize(32, 32));
     EXPECT_EQ(Fapropos->Image1->Picture().toImage().convertToFormat(QImage::Format_ARGB32), icon);

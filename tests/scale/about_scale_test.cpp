@@ -31,7 +31,7 @@ protected:
 // Where the picture is transparent the dialog's colour shows.
 TEST_F(AboutScaleTest, ThePictureIsABlockOfOneColourForEachOfItsPixels) {
     GrabTheDialog();
-    const QImage picture = QIcon(":/pelmira/mainicon.ico").pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = QIcon(":/pelmira/mainicon.png").pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(picture.size(), QSize(32, 32));
     const QRect image = InWindow(*Fapropos->Image1);
     ASSERT_EQ(image.size(), QSize(32, 32));

@@ -8,7 +8,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
 #include "component_registry.h"
+#include "control.h"
+#include "picture_file.h"
 
 namespace {
 
@@ -58,6 +62,8 @@ public:
         form_->setObjectName(top.Name);
         ApplyProperties(form_, top);
         BuildChildren(form_, top);
+        for (TControl* control : beingRead_)
+            control->EndReading();
     }
 
 private:
@@ -82,6 +88,10 @@ private:
                                       .arg(Quoted(object.Name), Quoted(enclosing->objectName())));
         }
         QObject* const component = componentClass->Create(form_, parent);
+        if (auto* control = qobject_cast<TControl*>(component)) {
+            control->BeginReading();
+            beingRead_.push_back(control);
+        }
         component->setObjectName(object.Name);
         field.write(form_, QVariant::fromValue(component));
         return component;
@@ -197,11 +207,11 @@ private:
     QVariant Picture(QMetaType type, const TLayoutProperty& property) const {
         const QString& path = property.Value.Text;
         if (type == QMetaType::fromType<QIcon>()) {
-            const QIcon icon(path);
+            const QIcon icon = ReadIconFile(path);
             Found(!icon.availableSizes().isEmpty(), property);
             return icon;
         }
-        const QImage image(path);
+        const QImage image = ReadImageFile(path);
         Found(!image.isNull(), property);
         if (type == QMetaType::fromType<QPixmap>())
             return QPixmap::fromImage(image);
@@ -221,6 +231,8 @@ private:
 
     QObject* form_;
     QString fileName_;
+    // The controls created so far, in order, whose properties are still being read.
+    std::vector<TControl*> beingRead_;
 };
 
 }  // namespace
