@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times the program's start-up beside the smallest Qt Widgets window program: each is run as a
-# whole process until its first painted frame, N times in turn on one virtual X display, and
-# the median wall time, CPU time (user and system) and peak resident memory of each are
-# printed, with ratios.
+# Times the program's start-up beside the smallest Qt Widgets window program, and beside that
+# window with one line of text in it (what Qt charges for a first text): each is run as a whole
+# process until its first painted frame, N times in turn on one virtual X display, and the
+# median wall time, CPU time (user and system) and peak resident memory of each are printed,
+# with ratios.
 # Usage: bench/startup.sh [N] [BUILD_DIR]   (defaults: 20, build/release)
 set -euo pipefail
 runs=${1:-20}
@@ -10,7 +11,7 @@ build=${2:-build/release}
 cd "$(dirname "$0")/.."
 source tests/e2e/x11_session.sh
 
-programs=(minimal-window pelmira-startup)
+programs=(minimal-window minimal-text-window pelmira-startup)
 for program in "${programs[@]}"; do
     [ -x "$build/bench/$program" ] || { echo "$build/bench/$program is not built" >&2; exit 1; }
 done
@@ -40,16 +41,21 @@ for _ in $(seq 1 "$runs"); do
 done
 
 declare -A wall cpu rss
-printf '%-16s %10s %10s %14s\n' program "wall ms" "CPU ms" "peak RSS kB"
+printf '%-40s %10s %10s %14s\n' program "wall ms" "CPU ms" "peak RSS kB"
 for program in "${programs[@]}"; do
     wall[$program]=$(cut -d ' ' -f 1 "$work/$program" | median)
     cpu[$program]=$(cut -d ' ' -f 2 "$work/$program" | median)
     rss[$program]=$(cut -d ' ' -f 3 "$work/$program" | median)
     awk -v p="$program" -v w="${wall[$program]}" -v c="${cpu[$program]}" -v r="${rss[$program]}" \
-        'BEGIN { printf "%-16s %10.1f %10.1f %14d\n", p, w / 1000, c / 1000, r }'
+        'BEGIN { printf "%-40s %10.1f %10.1f %14d\n", p, w / 1000, c / 1000, r }'
 done
-awk -v w1="${wall[minimal-window]}" -v w2="${wall[pelmira-startup]}" \
-    -v c1="${cpu[minimal-window]}" -v c2="${cpu[pelmira-startup]}" \
-    -v r1="${rss[minimal-window]}" -v r2="${rss[pelmira-startup]}" \
-    'BEGIN { printf "%-16s %10.2f %10.2f %14.2f\n", "ratio", w2 / w1, c2 / c1, r2 / r1 }'
+# Prints the ratios of the first program's figures to the second's.
+ratio() {
+    awk -v label="$1 / $2" -v w1="${wall[$2]}" -v w2="${wall[$1]}" -v c1="${cpu[$2]}" -v c2="${cpu[$1]}" \
+        -v r1="${rss[$2]}" -v r2="${rss[$1]}" \
+        'BEGIN { printf "%-40s %10.2f %10.2f %14.2f\n", label, w2 / w1, c2 / c1, r2 / r1 }'
+}
+ratio pelmira-startup minimal-window
+ratio minimal-text-window minimal-window
+ratio pelmira-startup minimal-text-window
 echo "($runs runs each, medians, on a virtual X display)"
