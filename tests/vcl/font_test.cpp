@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -138,6 +139,19 @@ TEST(Fonts, ArialIsDrawnByLiberationSans) {
     font.SetHeight(-9);
     EXPECT_EQ(QFontInfo(font.ToQFont()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.ToQFont().pixelSize(), 9);
+}
+
+// What is measured of a font is kept; a face installed meanwhile must still be found.
+TEST(Fonts, AFaceInstalledWhileTheProgramRunsIsDrawnInFromThen) {
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    ASSERT_TRUE(QFileInfo::exists(tahoma));
+    TFont font;
+    font.SetName(QStringLiteral("Tahoma"));
+    ASSERT_FALSE(DrawnInOwnFace(font)) << "the system itself has a Tahoma";
+    const QSize standInExtent = TextExtent(QStringLiteral("Phases de la Lune"), font);
+    ASSERT_GE(QFontDatabase::addApplicationFont(tahoma), 0);
+    EXPECT_TRUE(DrawnInOwnFace(font));
+    EXPECT_NE(TextExtent(QStringLiteral("Phases de la Lune"), font), standInExtent);
 }
 
 TEST(Fonts, TheCaptionFontIsTheDialogFontInBold) {

@@ -89,12 +89,24 @@ signals:
     void OnTimer(QObject* Sender);
 };
 
-// A control of the layer itself, to read the layer's own properties through a layout.
+// A control of the layer itself, to read the layer's own properties through a layout. It notes
+// what it finds each time it is told that its properties are all read.
 class TStandInLayerControl : public TControl {
     Q_OBJECT
 
 public:
     explicit TStandInLayerControl(QWidget* parent) : TControl(parent) {}
+    QStringList Reports;
+
+protected:
+    void PropertiesRead() override {
+        const bool timerMade = window()->findChild<QObject*>(QStringLiteral("Timer1")) != nullptr;
+        Reports << QStringLiteral("%1 %2, %3, %4")
+                       .arg(Font()->Name())
+                       .arg(Font()->Height())
+                       .arg(Reading() ? u"reading" : u"read")
+                       .arg(timerMade ? u"timer made" : u"no timer yet");
+    }
 };
 
 class TStandInForm : public QWidget {
@@ -337,6 +349,21 @@ TEST_F(LayoutReader, SetsTheLayersOwnControlAndFontProperties) {
     EXPECT_EQ(control.Font()->Name(), u"Arial");
     EXPECT_EQ(control.Font()->Style(), fsBold | fsItalic);
     EXPECT_FALSE(control.ParentFont());
+}
+
+TEST_F(LayoutReader, TellsEachLayerControlOnceWhenTheWholeLayoutIsRead) {
+    TStandInForm form;
+    ReadLayoutText(&form, QStringLiteral("object Form1: TStandInForm\n"
+                                         "  object Layer1: TStandInLayerControl\n"
+                                         "    Font.Height = -9\n"
+                                         "    Font.Name = 'Arial'\n"
+                                         "  end\n"
+                                         "  object Timer1: TStandInTimer\n"
+                                         "  end\n"
+                                         "end\n"),
+                   QStringLiteral("layer.txt"));
+    EXPECT_EQ(form.Layer1->Reports, QStringList{u"Arial -9, read, timer made"_qs});
+    EXPECT_FALSE(form.Layer1->Reading());
 }
 
 struct BrokenLayout {
