@@ -6,8 +6,11 @@
 
 #include "application.h"
 #include "picture_file.h"
+#include "screen_depth.h"
+#include "session_bus.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "window_system.h"
 
 namespace {
 
@@ -29,4 +32,17 @@ void StartUp() {
     // Form1 is created first, and so becomes the main form.
     Application->CreateForm(Form1);
     Application->CreateForm(Fapropos);
+}
+
+int RunProgram(const std::function<void()>& beforeLoop) {
+    ChooseWindowSystem();
+    UseOnlyARunningSessionBus();
+    TApplication application("pelmira");
+    if (!ScreenShowsWindows())
+        return 1;
+    StartUp();
+    if (beforeLoop)
+        beforeLoop();
+    Application->Run();
+    return 0;
 }

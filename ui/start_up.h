@@ -3,5 +3,12 @@
 // whatever must start the program exactly as it starts.
 #pragma once
 
+#include <functional>
+
 // Needs the one application object to exist.
 void StartUp();
+
+// The whole program: the window system and the session bus chosen, the application object
+// made, the screen checked, StartUp(), then the message loop until the program ends. Returns
+// the program's exit status. beforeLoop, when given, runs just before the loop.
+int RunProgram(const std::function<void()>& beforeLoop = {});
