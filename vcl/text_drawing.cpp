@@ -1,10 +1,10 @@
 #include "text_drawing.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QHash>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>

@@ -22,8 +22,9 @@
 //   BproposClick(QObject*), directly.
 // A visual component (a QWidget) is created inside its enclosing object's client area, any
 // other one with the form as its owner. A control is told once the whole layout is read
-// (TControl::EndReading), so that what depends on several of its properties is done once. Everything the reader cannot resolve throws a
-// TLayoutError naming the file, the line and the name.
+// (TControl::EndReading), so that what depends on several of its properties is done once.
+// Everything the reader cannot resolve throws a TLayoutError naming the file, the line and
+// the name.
 #pragma once
 
 #include <QObject>
