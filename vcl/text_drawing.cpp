@@ -131,12 +131,14 @@ void DrawUpright(QPainter& painter, QPoint origin, const Face& face, const TMark
     painter.setFont(face.font);
     painter.setPen(color);
     if (face.emulatedBold) {
-        int x = origin.x();
-        for (const QChar character : shown.Shown) {
-            painter.drawText(x, baseline, QString(character));
-            painter.drawText(x + 1, baseline, QString(character));
-            x += Advance(face, character);
-        }
+        // Each glyph twice, one pixel apart, and each advance a pixel longer: the whole run
+        // drawn twice with a pixel between letters, unkerned as the glyphs are measured.
+        QFont spaced = face.font;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        spaced.setKerning(false);
+        painter.setFont(spaced);
+        painter.drawText(origin.x(), baseline, shown.Shown);
+        painter.drawText(origin.x() + 1, baseline, shown.Shown);
     } else {
         painter.drawText(origin.x(), baseline, shown.Shown);
     }

@@ -77,6 +77,29 @@ TEST_F(DialogFont, BoldIsEachGlyphTwiceOnePixelApart) {
     }
 }
 
+// In a run each glyph stands where the ones before it, each a pixel wider, end.
+TEST_F(DialogFont, BoldRunIsEachGlyphTwiceOnePixelApartAtItsPlace) {
+    const QString text = QStringLiteral("Tavrolex Pelmira version 1.0, A propos, Ma\u00eetre \u00e0 \u00e9t\u00e9");
+    const QRect wide(0, 0, 400, kPlace.height());
+    QImage thick(wide.size(), QImage::Format_RGB32);
+    thick.fill(kPaper);
+    QImage expected(wide.size(), QImage::Format_RGB32);
+    expected.fill(kPaper);
+    {
+        QPainter painter(&thick);
+        DrawText(painter, wide, 0, text, bold);
+        QPainter reference(&expected);
+        int left = 0;
+        for (const QChar character : text) {
+            for (const int shift : {0, 1})
+                DrawText(reference, wide.adjusted(left + shift, 0, 0, 0), 0, QString(character), plain);
+            left += TextExtent(QString(character), plain).width() + 1;
+        }
+        ASSERT_EQ(left, TextExtent(text, bold).width());
+    }
+    EXPECT_EQ(thick, expected);
+}
+
 // Italic shifts the rows right, one pixel more every four rows up from the baseline.
 TEST_F(DialogFont, ItalicSlantsTheRowsAboveTheBaseline) {
     const QImage upright = Drawn(QStringLiteral("Hl"), plain);
