@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "font.h"
+#include "window_system.h"
 
 TApplication* Application = nullptr;
 
@@ -28,7 +29,7 @@ TApplication::~TApplication() {
     // threads may quit with a read still announced, and the other then waits for it forever.
     // The compositor drops all of a client's windows when its socket closes, so on Wayland the
     // Qt application, which holds the connection, is left for the end of the process to close.
-    if (ownApplication_ && QGuiApplication::platformName() == "wayland")
+    if (ownApplication_ && RunsOnWayland())
         static_cast<void>(ownApplication_.release());
 }
 
