@@ -4,6 +4,8 @@
 #include <QEventLoop>
 
 #include "font.h"
+#include "form.h"
+#include "icon_name.h"
 #include "window_system.h"
 
 TApplication* Application = nullptr;
@@ -38,6 +40,17 @@ void TApplication::SetTitle(const QString& title) {
     // The application's name, not a display name: under X11 Qt appends a display name to
     // every window's title, and the main window's title must stay its caption.
     QCoreApplication::setApplicationName(title);
+    NameMainForm();
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm_ = form;
+    NameMainForm();
+}
+
+void TApplication::NameMainForm() {
+    if (mainForm_ != nullptr)
+        SetIconName(*mainForm_, title_);
 }
 
 void TApplication::SetIcon(const QIcon& icon) {

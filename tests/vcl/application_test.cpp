@@ -78,6 +78,25 @@ TEST_F(ApplicationTest, TitleNamesTheApplication) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
 }
 
+// What X11 taskbars and icon boxes show for the main window, set before or after it exists;
+// the other forms keep none of their own.
+TEST(ApplicationTitle, IsTheMainFormsIconName) {
+    for (const bool titleFirst : {true, false}) {
+        SCOPED_TRACE(titleFirst ? "title first" : "forms first");
+        TApplication application;
+        if (titleFirst)
+            application.SetTitle("pelmira");
+        TForm* mainForm = nullptr;
+        TForm* other = nullptr;
+        application.CreateForm(mainForm);
+        application.CreateForm(other);
+        if (!titleFirst)
+            application.SetTitle("pelmira");
+        EXPECT_EQ(mainForm->windowIconText(), "pelmira");
+        EXPECT_EQ(other->windowIconText(), "");
+    }
+}
+
 TEST_F(ApplicationTest, QtWidgetsStartInTheLayersDefaultFont) {
     const QFont expected = TFont().ToQFont();
     EXPECT_EQ(QApplication::font().families(), expected.families());
