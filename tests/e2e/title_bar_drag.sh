@@ -3,7 +3,8 @@
 # at once, leaves the window where it is, however the pointer moves afterwards; a drag moves
 # the window with the pointer, the point grabbed staying under it, and the window stays put
 # once the button is released. So does a flick, press, motion and release within a few
-# milliseconds, which leaves the keyboard to the program.
+# milliseconds, which leaves the keyboard to the program. The system menu's "Déplacer" moves
+# the window from the keyboard.
 # Usage: title_bar_drag.sh WINDOW_MANAGER PELMIRA
 set -uo pipefail
 manager=$1 pelmira=$2
@@ -64,7 +65,22 @@ for _ in 1 2 3; do
     stays_for 1 window_at $((x + 40)) $((y + 20)) \
         || fail "after a flick the window follows the pointer with no button held: $(window_geometry "$main")"
 done
+# The system menu's "Déplacer" from the keyboard: arrows move the window 8 pixels a step,
+# Enter leaves it there, Esc puts it back. A click on the title bar's icon opens the menu.
+move_from_the_menu() {
+    read -r x y _ < <(window_geometry "$main")
+    xdotool mousemove $((x + 3 + 1 + 8)) $((y + 3 + 9)) click 1
+    wait_until 30 other_window_shown "$main" || fail "a click on the title bar's icon shows no system menu"
+    xdotool key d
+    wait_until 30 eval '! other_window_shown "$main"' || fail "d does not choose Déplacer"
+    xdotool key "$@"
+}
+move_from_the_menu Right Right Down Return
+wait_until 30 window_at $((x + 16)) $((y + 8)) || fail "Right Right Down after Déplacer left the window at $(window_geometry "$main"), from $x $y"
+move_from_the_menu Left Up Escape
+stays_for 1 window_at "$x" "$y" || fail "Esc after Déplacer left the window at $(window_geometry "$main"), not back at $x $y"
+
 # The focus starts on the About button.
 xdotool key Return
 wait_for_window "$about_title" >/dev/null || fail "after a flick the keyboard no longer reaches the program"
-echo "title bar under $manager: a tap moves nothing, a drag and a flick follow the pointer and end with the release"
+echo "title bar under $manager: a tap moves nothing, a drag and a flick follow the pointer and end with the release; Déplacer moves it from the keyboard"

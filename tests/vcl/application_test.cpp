@@ -133,7 +133,7 @@ const std::vector<TClosingWay>& ClosingWays() {
              QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.Frame().TitleBarRect().topLeft() + QPoint(30, 8));
              if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                  for (QAction* action : menu->actions())
-                     if (action->text() == QStringLiteral("Fermer\tAlt+F4"))
+                     if (action->text() == QStringLiteral("&Fermer"))
                          action->trigger();
          }},
     };
