@@ -56,6 +56,12 @@ xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
 wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
 wait_for_active_title_bar "$main" || fail "the main window is not drawn active after the dialog"
+# And it takes keys: Enter on the About button, which has the focus again, opens the dialog.
+xdotool key Return
+about=$(wait_for_focused_window "$about_title") || fail "after the dialog the main window takes no keys"
+xdotool key Return
+wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog the second time"
+wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back the second time"
 
 # Alt+F4, which the window manager may take for its own close request, ends the program.
 xdotool key alt+F4
