@@ -78,7 +78,12 @@ move_from_the_menu() {
 move_from_the_menu Right Right Down Return
 wait_until 30 window_at $((x + 16)) $((y + 8)) || fail "Right Right Down after Déplacer left the window at $(window_geometry "$main"), from $x $y"
 move_from_the_menu Left Up Escape
-stays_for 1 window_at "$x" "$y" || fail "Esc after Déplacer left the window at $(window_geometry "$main"), not back at $x $y"
+# The menu opening again shows that the program has taken the keys before.
+xdotool mousemove $((x + 3 + 1 + 8)) $((y + 3 + 9)) click 1
+wait_until 30 other_window_shown "$main" || fail "after Esc the title bar's icon is not where it was"
+window_at "$x" "$y" || fail "Esc after Déplacer left the window at $(window_geometry "$main"), not back at $x $y"
+xdotool key Escape
+wait_until 30 eval '! other_window_shown "$main"' || fail "Esc does not close the system menu"
 
 # The focus starts on the About button.
 xdotool key Return
