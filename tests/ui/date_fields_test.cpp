@@ -299,6 +299,36 @@ TEST_F(MainWindowTest, ARepeatTickWaitingWhileTheHandlerRunsStepsInsideIt) {
     ExpectDiscFollowsTheFields();
 }
 
+// A quick click whose press and release wait together, as a touchpad tap gives, while the
+// month holds a 0 out of its range: the focus moving into the arrow's field brings the 0 to 1,
+// and the handler that this runs handles the waiting release. The arrow steps once, on that
+// release, and nothing goes on repeating.
+TEST_F(MainWindowTest, ATapOnAnArrowWhileAZeroWaitsForItsBoundStepsOnceAndStops) {
+    const struct {
+        const char* what;
+        TSpinButton* (*arrow)();
+        TDateParts after;
+    } cases[] = {
+        {"year up", [] { return Form1->SpinEdit1->UpButton(); }, DateOf(2032, 1, 5)},
+        {"day down", [] { return Form1->SpinEdit3->DownButton(); }, DateOf(2031, 1, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowDate(2031, 10, 5);
+        Form1->Bpropos->setFocus();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Delete})
+            Key(key);
+        ASSERT_EQ(Form1->SpinEdit2->Text(), "0");
+        TSpinButton* arrow = c.arrow();
+        Tap(arrow);
+        EXPECT_EQ(SelectedDate, c.after);
+        EXPECT_TRUE(arrow->parentWidget()->hasFocus());
+        EXPECT_FALSE(arrow->IsDown());
+        EXPECT_FALSE(arrow->RepeatTimer()->IsActive());
+        ExpectDiscFollowsTheFields();
+    }
+}
+
 // The change handler lets waiting events run before it computes the moon; a change waiting
 // there runs the handler again inside the first run, and the last date wins.
 TEST_F(MainWindowTest, AChangeWaitingWhileTheHandlerRunsEndsWithTheLatestDate) {

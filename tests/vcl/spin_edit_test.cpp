@@ -19,6 +19,7 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "spin_edit_field.h"
+#include "widget_testing.h"
 
 using namespace std::chrono_literals;
 
@@ -578,6 +579,23 @@ TEST_F(SpinEditArrowTest, AReleaseHandledInsideTheChangeStepsOnceMore) {
     EXPECT_EQ(changedTexts, QStringList({"2", "3"}));
     EXPECT_EQ(spin->Text(), "3");
     EXPECT_FALSE(Repeat()->IsActive());
+}
+
+// A press on an arrow moves the focus into the field. Where the control the focus leaves runs
+// a handler that lets waiting input be handled, as the program's change handler does, the
+// release of a quick click is handled inside that move: the click still steps once, on its
+// release, and leaves nothing held or repeating.
+TEST_F(SpinEditArrowTest, ATapWhoseReleaseComesInsideTheFocusMoveStepsOnceAndHoldsNothing) {
+    QObject::connect(qApp, &QApplication::focusChanged, spin, [this](QWidget* old, QWidget*) {
+        if (old == other)
+            QCoreApplication::processEvents();
+    });
+    Tap(Up());
+    EXPECT_EQ(changedTexts, QStringList({"2"}));
+    EXPECT_TRUE(Field()->hasFocus());
+    EXPECT_FALSE(Up()->IsDown());
+    EXPECT_FALSE(Repeat()->IsActive());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(SpinEditArrowTest, LosingTheHoldStopsTheRepeatWithoutAStep) {
