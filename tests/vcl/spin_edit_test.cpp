@@ -346,13 +346,20 @@ TEST_F(SpinEditRoadTest, DropIsRefusedOnEntry) {
     EXPECT_FALSE(enter.isAccepted());
 }
 
+// On X11, where another program holds the primary selection (with_primary_selection.sh gives
+// its text): a middle click pastes it into a plain editor, and into this field not at all.
 TEST_F(SpinEditRoadTest, MiddleClickDoesNotPasteTheSelection) {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        GTEST_SKIP() << "this platform has no selection clipboard";
-    PrepareRoad(false);
-    QGuiApplication::clipboard()->setText("77", QClipboard::Selection);
-    QTest::mouseClick(Field(), Qt::MiddleButton);
-    EXPECT_EQ(spin->Text(), "10");
+    const QString held = qEnvironmentVariable("PELMIRA_PRIMARY_SELECTION");
+    ASSERT_FALSE(held.isEmpty()) << "run it through with_primary_selection.sh";
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    ASSERT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), held);
+    for (const bool editorEnabled : {true, false}) {
+        SCOPED_TRACE(editorEnabled ? "editor" : "no editor");
+        Configure(0, 0, 10, editorEnabled);
+        QTest::mouseClick(Field(), Qt::MiddleButton, {}, Field()->rect().center());
+        EXPECT_EQ(spin->Text().contains(held), editorEnabled);
+        EXPECT_EQ(Changes(), editorEnabled ? 1 : 0);
+    }
 }
 
 TEST_F(SpinEditRoadTest, UndoBringsADeletedTextBackOnlyWithAnEditor) {
