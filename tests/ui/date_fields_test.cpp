@@ -125,6 +125,28 @@ TEST_F(MainWindowTest, PastingChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+// Undo and redo are the field's own edit's: each change they make runs the handler, and a 0
+// they bring back is brought into range when the focus leaves.
+TEST_F(MainWindowTest, UndoAndRedoBringADeleteBackAndTakeItAgainAndTheDiscFollows) {
+    ShowDate(2031, 10, 5);
+    ClickInto(Form1->SpinEdit2);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "10");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 10, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "0");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 0, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "1");
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(Beeps(), 0);
+    ExpectDiscFollowsTheFields();
+}
+
 TEST_F(MainWindowTest, TheTextCanBeSelectedCopiedAndCutShortWithDeleteButNotCut) {
     ShowDate(2000, 10, 21);
     ClickInto(Form1->SpinEdit1);

@@ -362,15 +362,46 @@ TEST_F(SpinEditRoadTest, MiddleClickDoesNotPasteTheSelection) {
     }
 }
 
-TEST_F(SpinEditRoadTest, UndoBringsADeletedTextBackOnlyWithAnEditor) {
+// Undo and redo are the line edit's own, with or without an editor, by every chord for them.
+TEST_F(SpinEditRoadTest, UndoBringsADeletedTextBackAndRedoTakesItAgain) {
+    const QKeyCombination undos[] = {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace};
+    const QKeyCombination redos[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
     for (const bool editorEnabled : {true, false}) {
-        SCOPED_TRACE(editorEnabled ? "editor" : "no editor");
-        PrepareRoad(editorEnabled);
-        Key(Qt::Key_Delete);
-        ASSERT_EQ(spin->Text(), "");
-        Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(spin->Text(), editorEnabled ? "10" : "");
+        for (const QKeyCombination undo : undos) {
+            for (const QKeyCombination redo : redos) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 then %3")
+                                 .arg(editorEnabled ? "editor" : "no editor", QKeySequence(undo).toString(),
+                                      QKeySequence(redo).toString())
+                                 .toStdString());
+                PrepareRoad(editorEnabled);
+                Key(Qt::Key_Delete);
+                Key(undo.key(), undo.keyboardModifiers());
+                EXPECT_EQ(spin->Text(), "10");
+                Key(redo.key(), redo.keyboardModifiers());
+                EXPECT_EQ(changedTexts, QStringList({"", "10", ""}));
+                EXPECT_EQ(beeps, 0);
+            }
+        }
     }
+}
+
+// A value set by the program or a step starts the history afresh: undo brings back only what
+// Delete took since, so it never undoes a step nor a value brought into range.
+TEST_F(SpinEditRoadTest, UndoReachesNoFurtherBackThanTheLastValueSet) {
+    Configure(1, 12, 10);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(changedTexts, QStringList({"0", "1"}));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(changedTexts, QStringList({"0", "1", "", "1"}));
+    other->setFocus();
+    Field()->setFocus();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(spin->Text(), "1");
 }
 
 TEST_F(SpinEditRoadTest, CopyWorksWithoutEditor) {
