@@ -118,6 +118,10 @@ void TSpinEdit::FontChanged() {
     update();
 }
 
+void TSpinEdit::mousePressEvent(QMouseEvent*) {
+    FocusByMouse();
+}
+
 void TSpinEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color()));

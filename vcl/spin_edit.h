@@ -62,6 +62,8 @@ signals:
 
 protected:
     void FontChanged() override;
+    // A press on the border, off the text and the arrows.
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -125,6 +125,28 @@ TEST_F(MainWindowTest, PastingChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+// Undo and redo are the field's own edit's: each change they make runs the handler, and a 0
+// they bring back is brought into range when the focus leaves.
+TEST_F(MainWindowTest, UndoAndRedoBringADeleteBackAndTakeItAgainAndTheDiscFollows) {
+    ShowDate(2031, 10, 5);
+    ClickInto(Form1->SpinEdit2);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "10");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 10, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "0");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 0, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "1");
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(Beeps(), 0);
+    ExpectDiscFollowsTheFields();
+}
+
 TEST_F(MainWindowTest, TheTextCanBeSelectedCopiedAndCutShortWithDeleteButNotCut) {
     ShowDate(2000, 10, 21);
     ClickInto(Form1->SpinEdit1);
@@ -297,6 +319,36 @@ TEST_F(MainWindowTest, ARepeatTickWaitingWhileTheHandlerRunsStepsInsideIt) {
     QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, up->mapTo(Form1, up->rect().center()));
     EXPECT_EQ(Form1->SpinEdit3->Text(), "13");
     ExpectDiscFollowsTheFields();
+}
+
+// A quick click whose press and release wait together, as a touchpad tap gives, while the
+// month holds a 0 out of its range: the focus moving into the arrow's field brings the 0 to 1,
+// and the handler that this runs handles the waiting release. The arrow steps once, on that
+// release, and nothing goes on repeating.
+TEST_F(MainWindowTest, ATapOnAnArrowWhileAZeroWaitsForItsBoundStepsOnceAndStops) {
+    const struct {
+        const char* what;
+        TSpinButton* (*arrow)();
+        TDateParts after;
+    } cases[] = {
+        {"year up", [] { return Form1->SpinEdit1->UpButton(); }, DateOf(2032, 1, 5)},
+        {"day down", [] { return Form1->SpinEdit3->DownButton(); }, DateOf(2031, 1, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowDate(2031, 10, 5);
+        Form1->Bpropos->setFocus();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Delete})
+            Key(key);
+        ASSERT_EQ(Form1->SpinEdit2->Text(), "0");
+        TSpinButton* arrow = c.arrow();
+        Tap(arrow);
+        EXPECT_EQ(SelectedDate, c.after);
+        EXPECT_TRUE(arrow->parentWidget()->hasFocus());
+        EXPECT_FALSE(arrow->IsDown());
+        EXPECT_FALSE(arrow->RepeatTimer()->IsActive());
+        ExpectDiscFollowsTheFields();
+    }
 }
 
 // The change handler lets waiting events run before it computes the moon; a change waiting
