@@ -305,8 +305,10 @@ void TRandomUser::OnMainWindow(TStep& step) {
         PressKey(step, Form1->windowHandle());
     else if (roll < 93)
         Click(step, Form1, PointIn(DateFields()[Below(3)]->Field()), Qt::RightButton);
-    else if (roll < 96)
+    else if (roll < 94)
         TickAStoppedTimer(step);
+    else if (roll < 96)
+        Wheel(step, Chance(60) ? PointIn(DateFields()[Below(3)]) : PointElsewhere(Form1, nullptr));
     else
         Hover(step, Form1);
 }
@@ -571,6 +573,19 @@ void TRandomUser::ArrowStepped(const TSpinButton* arrow) {
         return;
     }
     ++stepsWithNoButtonDown_;
+}
+
+// A turn of the wheel, a notch or a touchpad's part of one, up or down.
+void TRandomUser::Wheel(TStep& step, const QPoint& at) {
+    const int angles[] = {120, -120, 240, -240, 40, -40, 15};
+    const int angle = angles[Below(static_cast<int>(std::size(angles)))];
+    QWidget* under = Form1->childAt(at);
+    Announce(step, QStringLiteral("turn the wheel by %1 over %2 at %3 of the main window")
+                       .arg(angle).arg(WidgetName(under), PointName(at)));
+    const bool overAField = under != nullptr && (qobject_cast<TSpinEdit*>(under) != nullptr
+                                                 || qobject_cast<TSpinEdit*>(under->parentWidget()) != nullptr);
+    step.Effect = overAField ? TEffect::Any : TEffect::TextsUnchanged;
+    TurnWheel(Form1, at, angle);
 }
 
 void TRandomUser::Hover(TStep& step, QWidget* form) {

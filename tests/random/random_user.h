@@ -1,7 +1,7 @@
 // A user who works the program's two windows at random, from a seed: keys of every kind,
-// clicks, taps (a press and its release waiting together, handled as one), presses held on the
-// spin arrows with repeat ticks, moves off the arrow and back, releases on it and off it, drags
-// by the title bars, Space and Enter held down, the fields' context menus. One event per step. Each step runs from a zero timer, so that when an event
+// clicks, taps (a press and its release waiting together, handled as one), wheel turns, presses
+// held on the spin arrows with repeat ticks, moves off the arrow and back, releases on it and
+// off it, drags by the title bars, Space and Enter held down, the fields' context menus. One event per step. Each step runs from a zero timer, so that when an event
 // opens the About dialog the steps go on inside its modal loop; after every event the events
 // it caused are handled and the caller's check runs. The first fault found ends the run.
 #pragma once
@@ -112,6 +112,7 @@ private:
     void Elapse(TStep& step, TSpinButton* arrow);
     void Click(TStep& step, QWidget* form, const QPoint& at, Qt::MouseButton button);
     void Tap(TStep& step, QWidget* form, const QPoint& at);
+    void Wheel(TStep& step, const QPoint& at);
     void ArrowStepped(const TSpinButton* arrow);
     void Hover(TStep& step, QWidget* form);
     void PressKey(TStep& step, QWindow* window);

@@ -125,6 +125,35 @@ TEST_F(MainWindowTest, PastingChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+// The wheel over a field steps it as the arrow keys do and runs the handler at once; over the
+// moon, the About button or the frames it does nothing.
+TEST_F(MainWindowTest, TheWheelStepsTheFieldUnderThePointerAndNothingElse) {
+    ShowDate(2031, 12, 5);
+    TurnWheel(Form1->SpinEdit1->Field(), 120);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 5));
+    TurnWheel(Form1->SpinEdit3->DownButton(), -240);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 3));
+    TurnWheel(Form1->SpinEdit2->Field(), 120);
+    EXPECT_EQ(changes, 3);
+    ExpectDiscFollowsTheFields();
+    const QPoint elsewhere[] = {
+        Form1->Shape1->geometry().center(),
+        Form1->Bpropos->geometry().center(),
+        Form1->GroupBox1->geometry().topLeft() + QPoint(4, 4),
+        Form1->GroupBox3->geometry().bottomRight() - QPoint(4, 4),
+        Form1->Shape4->geometry().center(),
+    };
+    for (const QPoint& at : elsewhere) {
+        for (const int angle : {120, -120}) {
+            SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+            TurnWheel(Form1, Form1->ClientArea()->mapTo(Form1, at), angle);
+        }
+    }
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(Beeps(), 0);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 3));
+}
+
 // Undo and redo are the field's own edit's: each change they make runs the handler, and a 0
 // they bring back is brought into range when the focus leaves.
 TEST_F(MainWindowTest, UndoAndRedoBringADeleteBackAndTakeItAgainAndTheDiscFollows) {

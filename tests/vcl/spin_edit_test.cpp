@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "beep.h"
 #include "colors.h"
@@ -469,6 +470,49 @@ TEST_F(SpinEditRoadTest, ContextMenuOfAPlainEditorCanPaste) {
     EXPECT_TRUE(paste->isEnabled());
     menu->close();
 }
+
+enum class Part { Text, UpArrow, DownArrow };
+
+struct WheelCase {
+    const char* what;
+    int minValue, maxValue, start, increment;
+    Part over;
+    std::vector<int> angles;
+    QStringList texts;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SpinEditWheelTest : public SpinEditTest, public testing::WithParamInterface<WheelCase> {};
+
+// The wheel steps the field as Up and Down do, whichever of its parts the pointer is on.
+TEST_P(SpinEditWheelTest, StepsOncePerNotchWithinTheRange) {
+    const WheelCase& c = GetParam();
+    Configure(c.minValue, c.maxValue, c.start);
+    spin->SetIncrement(c.increment);
+    other->setFocus();
+    QWidget* over = c.over == Part::Text ? static_cast<QWidget*>(Field())
+                    : c.over == Part::UpArrow ? static_cast<QWidget*>(spin->UpButton())
+                                              : spin->DownButton();
+    for (const int angle : c.angles)
+        TurnWheel(over, angle);
+    EXPECT_EQ(changedTexts, c.texts);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(other->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notches, SpinEditWheelTest, testing::Values(
+    WheelCase{"one notch up", 1, 12, 5, 1, Part::Text, {120}, {"6"}},
+    WheelCase{"one notch down over the upper arrow", 1, 12, 5, 1, Part::UpArrow, {-120}, {"4"}},
+    WheelCase{"two notches at once", 1, 12, 5, 1, Part::DownArrow, {240}, {"6", "7"}},
+    WheelCase{"a touchpad's small steps", 1, 12, 5, 1, Part::Text, {40, 40, 30, 10, 40, 40, 40}, {"6", "7"}},
+    WheelCase{"less than a notch", 1, 12, 5, 1, Part::Text, {60, -30, 60}, {}},
+    WheelCase{"by the increment", 1, 31, 5, 10, Part::Text, {120, -120, -120}, {"15", "5", "1"}},
+    WheelCase{"up at the upper bound", 1, 12, 12, 1, Part::Text, {120, 120}, {}},
+    WheelCase{"down at the lower bound", 1, 31, 1, 1, Part::DownArrow, {-120}, {}},
+    WheelCase{"below zero without bounds", 0, 0, 0, 1, Part::Text, {-120}, {"-1"}}));
 
 TEST_F(SpinEditTest, DeleteAndTheCaretKeysWorkWithoutEditor) {
     Configure(0, 0, 123);
