@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingTheMainWindowEndsTheProgram) {
              ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
              QWidget* menu = QApplication::activePopupWidget();
              for (QAction* action : menu->actions())
-                 if (action->text().startsWith(QStringLiteral("Fermer")))
+                 if (action->text().startsWith(QStringLiteral("&Fermer")))
                      action->trigger();
          }},
     };
