@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "beep.h"
+#include "shallow_surface.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ bool KeepsWithoutEditor(const QAction* action) {
 TSpinEditField::TSpinEditField(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setDragEnabled(false);
+    setGraphicsEffect(new TThroughImageEffect(this));
 }
 
 void TSpinEditField::SetEditorEnabled(bool editorEnabled) {
