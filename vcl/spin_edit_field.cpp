@@ -177,6 +177,7 @@ void TSpinEditField::contextMenuEvent(QContextMenuEvent* event) {
             action->setEnabled(action->isEnabled() && KeepsWithoutEditor(action));
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setGraphicsEffect(new TThroughImageEffect(menu));
     menu->popup(event->globalPos());
 }
 

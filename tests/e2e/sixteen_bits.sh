@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# On a screen of 16 bits a pixel, as remote sessions often have, both windows look as they do on
-# one of 24 bits: every pixel of their pictures the same but for the 16-bit screen's coarser
-# shades, which are at most 8 levels of 255 off in red and blue and 4 in green. Text drawn
-# wrongly, out of place or twice puts black where grey or white should be, or the other way.
+# On a screen of 16 bits a pixel, as remote sessions often have, both windows and a date field's
+# menu look as they do on one of 24 bits: every pixel of their pictures the same but for the
+# 16-bit screen's coarser shades, which are at most 8 levels of 255 off in red and blue and 4 in
+# green. Text drawn wrongly, out of place or twice puts black where grey or white should be, or
+# the other way.
 # Usage: sixteen_bits.sh PELMIRA
 set -uo pipefail
 pelmira=$1
@@ -23,6 +24,11 @@ take_picture() {
     import -window root -silent png:- | convert png:- -crop "${width}x${height}+${x}+${y}" +repage "png:$2"
 }
 
+# Saves the part of the screen that a menu opened at x, y covers.
+take_region() {
+    import -window root -silent png:- | convert png:- -crop "240x150+$1+$2" +repage "png:$3"
+}
+
 # Succeeds when the picture shows the title bar drawn active: navy, not grey, at its right end.
 bar_drawn_active() {
     [ "$(convert "$1" -format '%[fx:p{w-4,3}.r < 0.1 && p{w-4,3}.b > 0.4 ? 1 : 0]' info:)" = 1 ]
@@ -36,8 +42,8 @@ take_settled_picture() {
         || { mv '$file' '$file.before'; false; }"
 }
 
-# Saves both windows' pictures on a screen of the given depth, as depth-main.png and
-# depth-about.png.
+# Saves the pictures of both windows and of the year field's menu on a screen of the given
+# depth, as depth-main.png, depth-about.png and depth-menu.png.
 take_both_windows_at() {
     local depth=$1 main about
     start_virtual_display "$depth" || fail "no display of $depth bits a pixel"
@@ -49,14 +55,23 @@ take_both_windows_at() {
     take_settled_picture "$about" "$work/$depth-about.png" || fail "the About dialog never settled at $depth bits"
     xdotool key Return
     wait_until 30 no_window_titled "$about_title" || fail "the About dialog did not close at $depth bits"
+    # The year field's own menu, which opens at the pointer.
+    local x=$((client_left + 210)) y=$((client_top + 30))
+    take_region "$x" "$y" "$work/$depth-before-menu.png"
+    xdotool mousemove "$x" "$y" click 3
+    wait_until 30 eval "take_region $x $y '$work/$depth-menu.png.before' \
+        && ! same_picture '$work/$depth-menu.png.before' '$work/$depth-before-menu.png' && sleep 0.2 \
+        && take_region $x $y '$work/$depth-menu.png' && same_picture '$work/$depth-menu.png' '$work/$depth-menu.png.before'" \
+        || fail "the year field's menu never settled at $depth bits"
+    xdotool key Escape
     xdotool key alt+F4
     wait_for_exit "$program_pid" 30 || fail "Alt+F4 did not end the program at $depth bits"
 }
 
 take_both_windows_at 24
 take_both_windows_at 16
-for window in main about; do
+for window in main menu about; do
     differing=$(compare -metric AE -fuzz "$shades" "$work/24-$window.png" "$work/16-$window.png" null: 2>&1)
-    [ "$differing" = 0 ] || fail "at 16 bits a pixel $differing pixels of the $window window differ from 24 bits"
+    [ "$differing" = 0 ] || fail "at 16 bits a pixel $differing pixels of the $window picture differ from 24 bits"
 done
-echo "16 bits a pixel: both windows look as at 24 bits"
+echo "16 bits a pixel: both windows and a date field's menu look as at 24 bits"
