@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "beep.h"
+#include "shallow_surface.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ bool KeepsWithoutEditor(const QAction* action) {
 TSpinEditField::TSpinEditField(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setDragEnabled(false);
+    setGraphicsEffect(new TThroughImageEffect(this));
 }
 
 void TSpinEditField::SetEditorEnabled(bool editorEnabled) {
@@ -175,6 +177,7 @@ void TSpinEditField::contextMenuEvent(QContextMenuEvent* event) {
             action->setEnabled(action->isEnabled() && KeepsWithoutEditor(action));
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setGraphicsEffect(new TThroughImageEffect(menu));
     menu->popup(event->globalPos());
 }
 

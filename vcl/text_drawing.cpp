@@ -13,6 +13,7 @@
 
 #include "accelerator.h"
 #include "colors.h"
+#include "shallow_surface.h"
 
 namespace {
 
@@ -210,9 +211,9 @@ void DrawShown(QPainter& painter, const QRect& rect, int flags, const TMarkedCap
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     // A bitmap face has glyphs at its own pixel sizes only: drawn straight on a denser screen
-    // they would come out small and spread apart.
+    // they would come out small and spread apart. On a 16-bit surface Qt garbles one-bit glyphs.
     const bool denser = painter.device() != nullptr && painter.device()->devicePixelRatio() != 1;
-    if (face.emulatedItalic || (face.bitmap && denser))
+    if (face.emulatedItalic || (face.bitmap && denser) || GarblesOneBitGlyphs(painter))
         DrawThroughImage(painter, origin, face, shown, color);
     else
         DrawUpright(painter, origin, face, shown, color);
