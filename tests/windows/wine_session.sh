@@ -14,6 +14,9 @@ export WINEDEBUG=-all
 # builder, which would copy the Start menu's entries into the user's Linux menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
+# A program on a fixed date (libfaketime, pelmira.sh) sees the files' own times: Wine compares
+# its wine.inf's with the prefix's and would update the prefix, with windows of its own.
+export NO_FAKE_STAT=1
 
 # Makes a fresh Wine prefix in the directory given, and waits until Wine is done with it.
 make_wine_prefix() {
