@@ -1,0 +1,10 @@
+#include "system_colors.h"
+
+#include <windows.h>
+
+#include "colors.h"
+
+// The system's colour indices are the layer's own: COLOR_BTNFACE is 0x0F.
+QColor SystemColor(std::uint8_t index) {
+    return RgbColorToQColor(GetSysColor(index));
+}
