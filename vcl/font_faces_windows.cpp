@@ -1,0 +1,5 @@
+#include "font_faces.h"
+
+QStringList FacesFor(const QString& name) {
+    return {name};
+}
