@@ -1,5 +1,7 @@
 #include "system_colors.h"
 
+// Without wingdi.h, whose DEFAULT_CHARSET and ANSI_CHARSET macros would replace the layer's own.
+#define NOGDI
 #include <windows.h>
 
 #include "colors.h"
