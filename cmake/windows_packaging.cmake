@@ -11,6 +11,7 @@ add_custom_command(
           -DICON=${PROJECT_SOURCE_DIR}/resources/icons/mainicon.ico -DVERSION=${PROJECT_VERSION}
           -DSETUP=${PROJECT_BINARY_DIR}/${setup_name} -DZIP=${PROJECT_BINARY_DIR}/${zip_name}
           -P ${PROJECT_SOURCE_DIR}/cmake/windows_packages.cmake
-  DEPENDS pelmira ${PROJECT_SOURCE_DIR}/packaging/pelmira.nsi ${PROJECT_SOURCE_DIR}/cmake/windows_packages.cmake
+  DEPENDS pelmira ${PROJECT_BINARY_DIR}/cmake_install.cmake ${PROJECT_SOURCE_DIR}/packaging/pelmira.nsi
+          ${PROJECT_SOURCE_DIR}/cmake/windows_packages.cmake
   VERBATIM)
 add_custom_target(windows_packages DEPENDS ${PROJECT_BINARY_DIR}/${setup_name} ${PROJECT_BINARY_DIR}/${zip_name})

@@ -6,3 +6,7 @@
 // To be called before the Qt application exists: sets QT_QPA_PLATFORM where Qt's own choice
 // would not serve.
 void ChooseWindowSystem();
+
+// Whether the running Qt application is native on Wayland, where the compositor alone places
+// windows, rather than on X11, where a program places its own.
+bool RunsOnWayland();

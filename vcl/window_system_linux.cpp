@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
@@ -73,4 +74,8 @@ void ChooseWindowSystem() {
     const std::string platform = PlatformInsteadOfQtsChoice(ReadWindowSystemFacts());
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+}
+
+bool RunsOnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -67,14 +67,9 @@ xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Return does not close the About dialog"
 main=$(wait_for_active_window "$main_title") || fail "the main window does not get the focus back"
 
-# The focus is back on the About button; Tab takes it to the year, Up makes it 2001.
-xdotool key Tab Up
-wait_for_shadow_at "$("$shadow_left" 2001 1 21)" || fail "the moon of 2001-01-21 is not shown after Tab, Up"
-xdotool key alt+F4
-wait_for_exit "$program_pid" 30
-status=$?
-[ "$status" -eq 0 ] || fail "Alt+F4 ended the program with status $status"
-wait_until 30 no_window_titled "$main_title" || fail "the main window is still there"
+# The focus is back on the About button.
+tab_up_shows_the_next_year "$shadow_left"
+alt_f4_ends_the_program
 
 # The Linux build on the same date, at the same place: the moon, the client area between the
 # navy band and the bevel, is the same to the pixel.
