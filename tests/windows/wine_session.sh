@@ -33,6 +33,33 @@ make_wine_prefix() {
     find "$prefix/drive_c/users" -type l -print0 | while IFS= read -r -d '' link; do
         rm "$link" && mkdir "$link"
     done
+    use_classic_colours "$prefix"
+}
+
+# Gives the prefix the classic standard colour scheme, the one the Linux build draws in, in
+# place of Wine's light theme: the program takes its system colours from the system, and the
+# tests compare its pixels with the Linux build's.
+use_classic_colours() {
+    local prefix=$1 file
+    file=$prefix/drive_c/classic-colours.reg
+    cat >"$file" <<'COLOURS'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Control Panel\Colors]
+"ActiveTitle"="0 0 128"
+"InactiveTitle"="128 128 128"
+"Window"="255 255 255"
+"WindowText"="0 0 0"
+"TitleText"="255 255 255"
+"ButtonFace"="192 192 192"
+"ButtonShadow"="128 128 128"
+"InactiveTitleText"="192 192 192"
+"ButtonHilight"="255 255 255"
+"ButtonDkShadow"="0 0 0"
+COLOURS
+    WINEPREFIX=$prefix DISPLAY= wine reg import 'C:\classic-colours.reg' >/dev/null 2>&1 || return 1
+    rm -f "$file"
+    WINEPREFIX=$prefix wineserver --wait
 }
 
 # Gives this session a Wine prefix of its own, exported as WINEPREFIX, and starts its Wine
