@@ -46,7 +46,11 @@ TForm::TForm(QObject*)
     frame_->BorderChanged();
 }
 
-TForm::~TForm() = default;
+// The frame reads the form's own part, which is gone once QWidget's destructor hides a form still
+// shown: the events of that hiding are no longer the frame's.
+TForm::~TForm() {
+    removeEventFilter(frame_);
+}
 
 QWidget* TForm::ClientArea() const {
     return clientArea_;
