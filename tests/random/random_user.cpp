@@ -15,6 +15,7 @@
 #include "spin_edit.h"
 #include "spin_edit_field.h"
 #include "title_bar_button.h"
+#include "window_frame.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -549,7 +550,7 @@ void TRandomUser::ReleaseKey(TStep& step) {
 
 // A point of the form's title bar off its icon and its buttons, where a press drags the window.
 QPoint TRandomUser::PointOnTheTitleBar(const TForm* form) {
-    const QRect bar = form->TitleBarRect();
+    const QRect bar = form->Frame().TitleBarRect();
     int right = bar.right();
     for (const TTitleBarButton* button : form->findChildren<TTitleBarButton*>())
         if (button->isVisible())

@@ -6,6 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "title_bar_button.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowStillRepaintsAndShowsInac
             Form1->ClientArea()->installEventFilter(&spy);
             Form1->ClientArea()->update();
             repainted = WaitFor([&] { return spy.painted; });
-            const QRect bar = Form1->TitleBarRect();
+            const QRect bar = Form1->Frame().TitleBarRect();
             barEnd = Form1->grab().toImage().pixelColor(bar.right(), bar.top());
         });
         Form1->Bpropos->Click();

@@ -10,6 +10,7 @@
 
 #include "font.h"
 #include "form.h"
+#include "window_frame.h"
 #include "window_testing.h"
 
 namespace {
@@ -105,12 +106,12 @@ const std::vector<TClosingWay>& ClosingWays() {
         {"Alt+F4", [](TForm& form) { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }},
         {"close button",
          [](TForm& form) {
-             const QRect bar = form.TitleBarRect();
+             const QRect bar = form.Frame().TitleBarRect();
              QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(bar.right() - 8, bar.center().y()));
          }},
         {"system menu",
          [](TForm& form) {
-             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.TitleBarRect().topLeft() + QPoint(30, 8));
+             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.Frame().TitleBarRect().topLeft() + QPoint(30, 8));
              if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                  for (QAction* action : menu->actions())
                      if (action->text() == QStringLiteral("Fermer\tAlt+F4"))

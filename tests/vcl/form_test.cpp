@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form.h"
+#include "window_frame.h"
 #include "ms_office_caption.h"
 #include "title_bar_button.h"
 #include "window_metrics.h"
@@ -48,7 +49,7 @@ protected:
     }
 
     // A spot of the bar clear of the icon, the caption and the buttons.
-    static QPoint PlainBarSpot(const TForm& form) { return form.TitleBarRect().topLeft() + QPoint(200, 2); }
+    static QPoint PlainBarSpot(const TForm& form) { return form.Frame().TitleBarRect().topLeft() + QPoint(200, 2); }
 
     static const TTitleBarButton* FindButton(const TForm& form, TTitleBarButtonKind kind) {
         for (const TTitleBarButton* button : form.findChildren<TTitleBarButton*>())
@@ -131,20 +132,20 @@ TEST_F(FormTest, TitleBarShowsTheActivationState) {
     TForm& form = MakeForm(bsSingle, MainIcons, "Wwwww");
     TForm& other = MakeForm(bsSingle, MainIcons);
     ShowActive(form);
-    const QRect textRoom = form.TitleBarState().TextRoom;
+    const QRect textRoom = form.Frame().TitleBarState().TextRoom;
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clActiveCaption));
     EXPECT_TRUE(HasPixelOf(form, textRoom, ToQColor(clCaptionText)));
     ShowActive(other);
     EXPECT_FALSE(form.isActiveWindow());
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clInactiveCaption));
     EXPECT_TRUE(HasPixelOf(form, textRoom, ToQColor(clInactiveCaptionText)));
-    EXPECT_FALSE(HasPixelOf(form, form.TitleBarRect(), ToQColor(clActiveCaption)));
+    EXPECT_FALSE(HasPixelOf(form, form.Frame().TitleBarRect(), ToQColor(clActiveCaption)));
 }
 
 TEST_F(FormTest, EmptyCaptionLeavesThePlainBar) {
     TForm& form = MakeForm(bsSingle, MainIcons, "");
     ShowActive(form);
-    EXPECT_FALSE(HasPixelOf(form, form.TitleBarState().TextRoom, ToQColor(clCaptionText)));
+    EXPECT_FALSE(HasPixelOf(form, form.Frame().TitleBarState().TextRoom, ToQColor(clCaptionText)));
 }
 
 struct TButtonsCase {
@@ -180,11 +181,11 @@ TEST_F(FormTest, TitleBarButtonsFollowTheBorderIcons) {
         if (minimize != nullptr) {
             EXPECT_EQ(minimize->isEnabled(), c.MinimizeEnabled);
         }
-        const QRect bar = form.TitleBarRect();
+        const QRect bar = form.Frame().TitleBarRect();
         const QRect closeSpot(bar.right() + 1 - ButtonMargin - ButtonWidth, bar.top() + ButtonMargin, ButtonWidth, ButtonHeight);
         EXPECT_EQ(HasPixelOf(form, closeSpot, ToQColor(clBtnFace)), c.Close);
         EXPECT_EQ(HasPixelOf(form, closeSpot, ToQColor(clBlack)), c.Close);
-        EXPECT_LE(form.TitleBarState().TextRoom.right(), (close != nullptr ? closeSpot.left() : bar.right()));
+        EXPECT_LE(form.Frame().TitleBarState().TextRoom.right(), (close != nullptr ? closeSpot.left() : bar.right()));
         form.hide();
     }
 }
@@ -218,10 +219,10 @@ TEST_F(FormTest, SmallIconWhereTheBorderStyleShowsOne) {
         TForm& form = MakeForm(style, icons);
         form.SetIcon(RedIcon());
         ShowActive(form);
-        const QRect bar = form.TitleBarRect();
+        const QRect bar = form.Frame().TitleBarRect();
         const QRect iconSpot(bar.left() + SmallIconLeft, bar.top() + 1, SmallIconSize, SmallIconSize);
         EXPECT_EQ(PixelAt(form, iconSpot.center()) == QColor(Qt::red), shown);
-        EXPECT_EQ(form.TitleBarState().Icon.isNull(), !shown);
+        EXPECT_EQ(form.Frame().TitleBarState().Icon.isNull(), !shown);
         form.hide();
     }
 }
@@ -242,10 +243,10 @@ TEST_F(FormTest, AttachedPainterPaintsTheBarAndTheFormAddsTheButtons) {
     TForm& form = MakeForm(bsSingle, MainIcons, "Tavrolex Pelmira version 1.0");
     form.SetIcon(RedIcon());
     TRecordingPainter painter;
-    form.SetTitleBarPainter(&painter);
+    form.Frame().SetTitleBarPainter(&painter);
     ShowActive(form);
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), QColor(Qt::green));
-    EXPECT_EQ(painter.Bar, form.TitleBarRect());
+    EXPECT_EQ(painter.Bar, form.Frame().TitleBarRect());
     EXPECT_TRUE(painter.State.Active);
     EXPECT_EQ(painter.State.Caption, "Tavrolex Pelmira version 1.0");
     EXPECT_FALSE(painter.State.Icon.isNull());
@@ -253,7 +254,7 @@ TEST_F(FormTest, AttachedPainterPaintsTheBarAndTheFormAddsTheButtons) {
     const TTitleBarButton* close = FindButton(form, TTitleBarButtonKind::Close);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(HasPixelOf(form, close->geometry(), ToQColor(clBtnFace)));
-    form.SetTitleBarPainter(nullptr);
+    form.Frame().SetTitleBarPainter(nullptr);
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clActiveCaption));
 }
 
@@ -292,7 +293,7 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
 
     for (const auto& open : std::vector<std::function<void()>>{
              [&] { QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier); },
-             [&] { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, SmallIconRect(form.TitleBarRect()).center()); }}) {
+             [&] { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, SmallIconRect(form.Frame().TitleBarRect()).center()); }}) {
         ShowActive(form);
         open();
         ASSERT_NE(OpenPopupMenu(), nullptr);
@@ -312,7 +313,7 @@ TEST_F(FormTest, TheIconStandsWhereAClickOpensTheSystemMenu) {
             new TMSOfficeCaption(&form);
         form.SetIcon(RedIcon());
         ShowActive(form);
-        const QRect place = form.TitleBarState().IconPlace;
+        const QRect place = form.Frame().TitleBarState().IconPlace;
         const QImage image = form.grab().toImage();
         QList<int> redColumns;
         for (int x = 0; x < image.width(); ++x)
@@ -342,7 +343,7 @@ TEST_F(FormTest, NoSystemMenuWithoutTheSystemMenuIcon) {
 
 TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(form.windowHandle(), grip + QPoint(-30, 45));
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
@@ -355,7 +356,7 @@ TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
 // with the button held, the window stays put until the pointer passes the drag distance.
 TEST_F(FormTest, TheTitleBarMovesTheWindowOnlyPastTheDragDistance) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     const int distance = QApplication::startDragDistance();
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
@@ -382,7 +383,7 @@ TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {
 // behind: a later press and move in the client area does not move the window.
 TEST_F(FormTest, ADragCutShortByHidingTheWindowEndsWithIt) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     form.hide();
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
