@@ -30,7 +30,10 @@ start_mutter_session() {
     mutter_environment=(env -u DISPLAY -u XAUTHORITY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
         HOME="$mutter_home" XDG_RUNTIME_DIR="$mutter_runtime" XDG_CONFIG_HOME="$mutter_home/config"
         XDG_DATA_HOME="$mutter_home/data" XDG_CACHE_HOME="$mutter_home/cache"
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$mutter_runtime/bus" GSETTINGS_BACKEND=memory)
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$mutter_runtime/bus" GSETTINGS_BACKEND=keyfile)
+    # No animations: a window zooming in as it is shown is elsewhere than where it stays.
+    mkdir -p "$mutter_home/config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$mutter_home/config/glib-2.0/settings/keyfile"
     start_program "${mutter_environment[@]}" dbus-daemon --session --nofork --nosyslog \
         --address="unix:path=$mutter_runtime/bus" 2>/dev/null
     wait_until 30 test -S "$mutter_runtime/bus" || fail "the session bus does not start"

@@ -46,20 +46,25 @@ pointer_in_window() {
 }
 
 # Prints "x y" of the window with this title on the screen: the pointer goes over a grid of
-# points as dense as the window is small, row by row, until the program
-# is told it is over that window, and a second step confirms which move it was told of.
+# points as dense as the window is small, row by row, until the program is told it is over that
+# window. Two more steps, away and back, confirm which move it was told of. Mutter may take
+# the first moves over a window just shown for others, so the search goes round again.
 find_window_origin() {
-    local title=$1 width=$2 height=$3 x y local_x local_y again_x again_y point
-    for point in $(window_search_points "$width" "$height"); do
+    local title=$1 width=$2 height=$3 x y point try away_x away_y back_x back_y
+    for point in $(window_search_points "$width" "$height") $(window_search_points "$width" "$height"); do
         x=${point%,*} y=${point#*,}
         pointer_to "$x" "$y"
-        read -r local_x local_y < <(pointer_in_window "$title") || continue
-        pointer_to $((x + 2)) $((y + 2))
-        read -r again_x again_y < <(pointer_in_window "$title") || continue
-        if [ $((again_x - local_x)) -eq 2 ] && [ $((again_y - local_y)) -eq 2 ]; then
-            echo $((x - local_x)) $((y - local_y))
-            return 0
-        fi
+        pointer_in_window "$title" >/dev/null || continue
+        for try in 1 2 3; do
+            pointer_to $((x + 2)) $((y + 2))
+            read -r away_x away_y < <(pointer_in_window "$title") || continue
+            pointer_to "$x" "$y"
+            read -r back_x back_y < <(pointer_in_window "$title") || continue
+            if [ $((away_x - back_x)) -eq 2 ] && [ $((away_y - back_y)) -eq 2 ]; then
+                echo $((x - back_x)) $((y - back_y))
+                return 0
+            fi
+        done
     done
     echo "window '$title' not found on the screen" >&2
     return 1
