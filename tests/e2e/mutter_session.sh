@@ -5,7 +5,8 @@
 # motion. The program is given the compositor's socket by its full path and no X display.
 # Mutter tells no one where windows are, so what the program is told (its Wayland protocol
 # log) is read instead, by tests/e2e/wayland_log.sh; GNOME Shell tells its Eval.
-# Sourced after x11_session.sh, pelmira.sh and desktop_session.sh. Needs mutter or gnome-shell,
+# Sourced after x11_session.sh, pelmira.sh, desktop_session.sh and wayland_input.sh. Needs
+# mutter or gnome-shell,
 # pipewire, dbus-daemon, gdbus, python3-dbus and Qt's Wayland plugin.
 
 wayland_width=1024
@@ -21,38 +22,34 @@ start_mutter_session() {
     /usr/bin/python3 -c 'import dbus' || fail "python3-dbus is not installed"
     compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null \
         || fail "Qt's Wayland plugin (qt6-wayland) is not installed"
-    make_temp_dir mutter_home || fail "no temporary directory"
-    mutter_runtime=$mutter_home/runtime
-    mkdir -m 700 "$mutter_runtime"
-    wayland_socket=$mutter_runtime/wayland-pelmira
-    mutter_environment=(env -u DISPLAY -u XAUTHORITY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-        HOME="$mutter_home" XDG_RUNTIME_DIR="$mutter_runtime" XDG_CONFIG_HOME="$mutter_home/config"
-        XDG_DATA_HOME="$mutter_home/data" XDG_CACHE_HOME="$mutter_home/cache"
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$mutter_runtime/bus" GSETTINGS_BACKEND=keyfile)
+    make_temp_dir session_home || fail "no temporary directory"
+    session_runtime=$session_home/runtime
+    mkdir -m 700 "$session_runtime"
+    wayland_socket=$session_runtime/wayland-pelmira
+    session_environment=(env -u DISPLAY -u XAUTHORITY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+        HOME="$session_home" XDG_RUNTIME_DIR="$session_runtime" XDG_CONFIG_HOME="$session_home/config"
+        XDG_DATA_HOME="$session_home/data" XDG_CACHE_HOME="$session_home/cache"
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$session_runtime/bus" GSETTINGS_BACKEND=keyfile)
     # No animations: a window zooming in as it is shown is elsewhere than where it stays.
-    mkdir -p "$mutter_home/config/glib-2.0/settings"
-    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$mutter_home/config/glib-2.0/settings/keyfile"
-    start_bus_at "$mutter_runtime/bus"
-    start_program "${mutter_environment[@]}" pipewire >"$mutter_home/pipewire.log" 2>&1
-    wait_until 30 test -S "$mutter_runtime/pipewire-0" || fail "PipeWire does not start"
+    mkdir -p "$session_home/config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$session_home/config/glib-2.0/settings/keyfile"
+    start_bus_at "$session_runtime/bus"
+    start_program "${session_environment[@]}" pipewire >"$session_home/pipewire.log" 2>&1
+    wait_until 30 test -S "$session_runtime/pipewire-0" || fail "PipeWire does not start"
     local compositor=(--wayland --headless --no-x11 --virtual-monitor "${wayland_width}x${wayland_height}"
         --wayland-display="$wayland_socket")
     if [ "$shell" = gnome-shell ]; then
         start_gnome_shell_compositor "${compositor[@]}"
     else
-        start_program "${mutter_environment[@]}" mutter "${compositor[@]}" >"$mutter_home/compositor.log" 2>&1
+        start_program "${session_environment[@]}" mutter "${compositor[@]}" >"$session_home/compositor.log" 2>&1
     fi
     wait_until 30 remote_desktop_offered \
-        || fail "$shell offers no remote desktop: $(tail -n 3 "$mutter_home/compositor.log")"
-    coproc mutter_input { "${mutter_environment[@]}" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/mutter_input.py" Meta-0 2>"$mutter_home/input.log"; }
-    session_pids+=("$mutter_input_PID")
-    local ack
-    read -r -t 30 -u "${mutter_input[0]}" ack && [ "$ack" = ok ] \
-        || fail "no remote desktop session on $shell: $(tail -n 3 "$mutter_home/input.log")"
+        || fail "$shell offers no remote desktop: $(tail -n 3 "$session_home/compositor.log")"
+    start_input_player "$shell" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/mutter_input.py" Meta-0
 }
 
 start_bus_at() {
-    start_program "${mutter_environment[@]}" dbus-daemon --session --nofork --nosyslog --address="unix:path=$1" >/dev/null 2>&1
+    start_program "${session_environment[@]}" dbus-daemon --session --nofork --nosyslog --address="unix:path=$1" >/dev/null 2>&1
     wait_until 30 test -S "$1" || fail "a bus does not start"
 }
 
@@ -66,17 +63,17 @@ start_bus_at() {
 # blocked: they would cover the windows.
 start_gnome_shell_compositor() {
     command -v unshare >/dev/null || fail "unshare is not installed"
-    start_bus_at "$mutter_runtime/system-bus"
+    start_bus_at "$session_runtime/system-bus"
     local extension=unsafe-mode@pelmira.tests
-    mkdir -p "$mutter_home/data/gnome-shell/extensions"
-    cp -r "$(dirname "${BASH_SOURCE[0]}")/gnome_shell_unsafe_mode" "$mutter_home/data/gnome-shell/extensions/$extension"
+    mkdir -p "$session_home/data/gnome-shell/extensions"
+    cp -r "$(dirname "${BASH_SOURCE[0]}")/gnome_shell_unsafe_mode" "$session_home/data/gnome-shell/extensions/$extension"
     printf "[org/gnome/shell]\nenabled-extensions=['%s']\nwelcome-dialog-last-shown-version='999'\n" "$extension" \
-        >>"$mutter_home/config/glib-2.0/settings/keyfile"
-    start_program "${mutter_environment[@]}" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$mutter_runtime/system-bus" \
+        >>"$session_home/config/glib-2.0/settings/keyfile"
+    start_program "${session_environment[@]}" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session_runtime/system-bus" \
         unshare --mount sh -c 'mount -t tmpfs empty-systemd /run/systemd && exec "$@"' with_empty_systemd \
-        gnome-shell "$@" >"$mutter_home/compositor.log" 2>&1
+        gnome-shell "$@" >"$session_home/compositor.log" 2>&1
     wait_until 30 eval "shell_eval 'global.context.unsafe_mode' | grep -qx true" \
-        || fail "GNOME Shell evaluates no script: $(tail -n 3 "$mutter_home/compositor.log")"
+        || fail "GNOME Shell evaluates no script: $(tail -n 3 "$session_home/compositor.log")"
     wait_until 30 eval "shell_eval 'Main.layoutManager._startingUp' | grep -qx false" || fail "GNOME Shell does not finish starting"
     shell_eval 'Main.messageTray.bannerBlocked = true; Main.messageTray.getSources().forEach(s => s.destroy()); Main.overview.hide()' >/dev/null
     wait_until 30 eval "shell_eval 'Main.overview.visible || Main.overview.animationInProgress' | grep -qx false" \
@@ -86,7 +83,7 @@ start_gnome_shell_compositor() {
 # Evaluates a script in GNOME Shell; prints its value, as JSON.
 shell_eval() {
     local reply
-    reply=$("${mutter_environment[@]}" gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    reply=$("${session_environment[@]}" gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.gnome.Shell.Eval "$1") || return 1
     [[ "$reply" == "(true, '"* ]] || return 1
     reply=${reply#"(true, '"}
@@ -94,46 +91,9 @@ shell_eval() {
 }
 
 remote_desktop_offered() {
-    "${mutter_environment[@]}" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    "${session_environment[@]}" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
         /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop \
         | grep -q 'boolean true'
-}
-
-# Plays one input command (see mutter_input.py) and waits until the compositor has it.
-mutter_input_command() {
-    local ack
-    echo "$*" >&"${mutter_input[1]}"
-    read -r -t 30 -u "${mutter_input[0]}" ack && [ "$ack" = ok ] || fail "the compositor did not take '$*'"
-}
-
-pointer() { mutter_input_command "$@"; }
-
-# Clicks at a point of the screen, the release after the press has reached the program.
-pointer_click() {
-    pointer move "$1" "$2"
-    pointer press
-    wait_until 30 pointer_pressed_in_log || fail "the program saw no press at $1 $2"
-    pointer release
-}
-
-# Clicks at a point of the screen with the press and the release sent together.
-quick_click() {
-    pointer move "$1" "$2"
-    pointer click
-}
-
-# Presses a key chord, such as Return or alt+F4.
-press_keys() {
-    mutter_input_command key "$1"
-}
-
-# Starts the program on the compositor's socket, its protocol log going to the file given.
-start_pelmira_on_mutter() {
-    local program=$1 log=$2
-    program_log=$log
-    program_user=("${mutter_environment[@]}" WAYLAND_DISPLAY="$wayland_socket" WAYLAND_DEBUG=client)
-    start_pelmira "$program" 2>"$log"
-    program_user=()
 }
 
 # Prints "x y width height focused minimized app_id owner-title|-" of the window with this exact
@@ -154,6 +114,6 @@ on_shell_window() {
 # Screenshots come from GNOME Shell, which writes them itself.
 take_screenshot() {
     rm -f "$1"
-    "${mutter_environment[@]}" gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    "${session_environment[@]}" gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
         --method org.gnome.Shell.Screenshot.Screenshot false false "$1" | grep -q '^(true,'
 }

@@ -14,6 +14,7 @@ here=$(dirname "$0")
 source "$here/x11_session.sh"
 source "$here/pelmira.sh"
 source "$here/desktop_session.sh"
+source "$here/wayland_input.sh"
 source "$here/mutter_session.sh"
 source "$here/wayland_log.sh"
 
@@ -33,7 +34,7 @@ title_bar_active_at() {
     take_screenshot "$work/screen.png" && [ "$(pixel_at "$work/screen.png" $((x + width - 4)) $((y + 3)))" = 0,0,128 ]
 }
 
-start_pelmira_on_mutter "$pelmira" "$work/protocol"
+start_pelmira_on_compositor "$pelmira" "$work/protocol"
 wait_until 30 shell_window_focused "$main_title" || fail "no focused main window on GNOME Shell"
 read -r x y width height _ _ app_id _ < <(shell_window "$main_title")
 [ "$width $height" = "359 141" ] || fail "the main window is $width x $height, not 359 x 141"
@@ -97,7 +98,7 @@ wait_for_exit "$program_pid" 30 || status=$?
 [ -z "$(program_complaints)" ] || fail "the program wrote on stderr: $(program_complaints)"
 
 for run in 1 2 3; do
-    start_pelmira_on_mutter "$pelmira" "$work/protocol-$run"
+    start_pelmira_on_compositor "$pelmira" "$work/protocol-$run"
     wait_until 30 shell_window_focused "$main_title" || fail "run $run: no focused main window"
     press_keys alt+F4
     status=0

@@ -12,6 +12,7 @@ here=$(dirname "$0")
 source "$here/x11_session.sh"
 source "$here/pelmira.sh"
 source "$here/desktop_session.sh"
+source "$here/wayland_input.sh"
 source "$here/mutter_session.sh"
 source "$here/wayland_log.sh"
 
@@ -23,7 +24,7 @@ program_complaints() {
     grep -av '^\[ *[0-9.]*\] ' "$program_log" | grep -v '^$' | head -n 3
 }
 
-start_pelmira_on_mutter "$pelmira" "$work/protocol"
+start_pelmira_on_compositor "$pelmira" "$work/protocol"
 wait_for_focused_log_window "$main_title" || fail "no focused main window on mutter"
 read -r _ size app_id parent < <(log_window "$main_title")
 [ "$size" = 359x141 ] || fail "the main window is $size, not 359x141"
@@ -78,7 +79,7 @@ wait_for_exit "$program_pid" 30 || status=$?
 [ -z "$(program_complaints)" ] || fail "the program wrote on stderr: $(program_complaints)"
 
 for run in 1 2 3; do
-    start_pelmira_on_mutter "$pelmira" "$work/protocol-$run"
+    start_pelmira_on_compositor "$pelmira" "$work/protocol-$run"
     wait_for_focused_log_window "$main_title" || fail "run $run: no focused main window"
     press_keys alt+F4
     status=0
