@@ -45,10 +45,11 @@ pointer_in_window() {
     return 1
 }
 
-# Prints "x y" of the window with this title on the screen: the pointer goes over a grid of
-# points as dense as the window is small, row by row, until the program is told it is over that
-# window. Two more steps, away and back, confirm which move it was told of. Mutter may take
-# the first moves over a window just shown for others, so the search goes round again.
+# Prints "x y" of the window with this title on the screen: the pointer goes to the middle,
+# then over a grid as dense as the window is small, row by row, until the program is told it
+# is over that window. Two more steps, away and back, confirm which move it was told of.
+# Mutter may take the first moves over a window just shown for others, so the search goes
+# round again.
 find_window_origin() {
     local title=$1 width=$2 height=$3 x y point try away_x away_y back_x back_y
     for point in $(window_search_points "$width" "$height") $(window_search_points "$width" "$height"); do
@@ -70,8 +71,10 @@ find_window_origin() {
     return 1
 }
 
+# The screen's middle first, where KWin puts a first window, then the grid.
 window_search_points() {
     local width=$1 height=$2 x y
+    echo "$((wayland_width / 2)),$((wayland_height / 2))"
     for y in $(seq $((height / 2)) $((height - 4)) $((wayland_height - 1))); do
         for x in $(seq $((width / 2)) $((width - 4)) $((wayland_width - 1))); do
             echo "$((x > wayland_width - 3 ? wayland_width - 3 : x)),$((y > wayland_height - 3 ? wayland_height - 3 : y))"
