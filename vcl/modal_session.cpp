@@ -25,6 +25,16 @@ void ActivateWindow(QWidget& window) {
         window.activateWindow();
 }
 
+// A blocked window tells the window system that it takes no keyboard focus. Else Qt, on a
+// click into it, asks for its activation, and KWin grants that over the modal form, to which
+// Qt's own hand-over is then refused: the keys go to the blocked window, and once the session
+// ends its activation, which the window system counts as done already, never reaches Qt.
+// Changed on the Qt window alone, the widget's flags would take the window down.
+void TakeFocusAway(QWidget& window, bool away) {
+    if (QWindow* handle = window.windowHandle())
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, away);
+}
+
 }  // namespace
 
 TModalSession::TModalSession(TForm& form)
@@ -57,6 +67,10 @@ TModalResult TModalSession::Run() {
         if (exitCode < 0)
             Application->Terminate();
     }
+    // Before the form goes, for the window system to hand the focus on to its owner.
+    for (const TDisabledWindow& entry : disabled_)
+        if (!entry.Window.isNull())
+            TakeFocusAway(*entry.Window, false);
     form_.hide();
     form_.removeEventFilter(this);
     EnableOtherWindows();
@@ -153,6 +167,7 @@ void TModalSession::DisableOtherWindows() {
         disabled_.push_back({window, window->focusWidget()});
         const TAccessibilityQuiet quiet(*window);
         window->setEnabled(false);
+        TakeFocusAway(*window, true);
         window->installEventFilter(this);
     }
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_system.h"
+
 void TTitleBarDrag::Press(const QWidget& window, const QPoint& globalPosition) {
     stage_ = TStage::Pending;
     offset_ = globalPosition - window.frameGeometry().topLeft();
@@ -21,12 +23,11 @@ void TTitleBarDrag::Move(QWidget& window, const QMouseEvent& event) {
     if (stage_ == TStage::Pending) {
         if ((pointer - window.frameGeometry().topLeft() - offset_).manhattanLength() < QApplication::startDragDistance())
             return;
-        // The window catches up with the pointer first: the window system's move follows the
-        // pointer from where it is now.
-        window.move(pointer - offset_);
-        const bool systemMove = window.windowHandle() != nullptr && window.windowHandle()->startSystemMove();
-        stage_ = systemMove ? TStage::None : TStage::Own;
-        return;
+        if (RunsOnWayland() && window.windowHandle() != nullptr && window.windowHandle()->startSystemMove()) {
+            stage_ = TStage::None;
+            return;
+        }
+        stage_ = TStage::Own;
     }
     window.move(pointer - offset_);
 }

@@ -1,6 +1,13 @@
 // TTitleBarDrag: the move of a window by a left drag on its title bar. A press waits for the
-// pointer to pass the drag distance before it moves the window: by the window system's move
-// where there is one, else by following the pointer itself until the release.
+// pointer to pass the drag distance; then the window follows the pointer itself until the
+// release, the point grabbed staying under the pointer. Natively on Wayland, where only the
+// compositor places windows, the compositor's move takes over instead.
+//
+// Under X11 the window manager's move is not asked for: asked on the first motion past the
+// drag distance, it comes too late for a quick flick, whose release may reach the program
+// before the window manager takes the pointer, which then waits for a release that never
+// comes, with the window glued to the pointer and the keyboard grabbed; and it follows the
+// pointer from where it finds it, not from the press, so the window ends short of it.
 #pragma once
 
 #include <QPoint>

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "colors.h"
 #include "form.h"
@@ -11,6 +12,7 @@
 #include "system_menu.h"
 #include "title_bar_button.h"
 #include "window_metrics.h"
+#include "window_system.h"
 
 using namespace WindowMetrics;
 
@@ -19,7 +21,8 @@ TWindowFrame::TWindowFrame(TForm& form)
       form_(form),
       closeButton_(new TTitleBarButton(TTitleBarButtonKind::Close, &form)),
       maximizeButton_(new TTitleBarButton(TTitleBarButtonKind::Maximize, &form)),
-      minimizeButton_(new TTitleBarButton(TTitleBarButtonKind::Minimize, &form)) {
+      minimizeButton_(new TTitleBarButton(TTitleBarButtonKind::Minimize, &form)),
+      keyboardMove_(new TKeyboardMove(form)) {
     connect(closeButton_, &TTitleBarButton::Clicked, &form, &TForm::Close);
     connect(minimizeButton_, &TTitleBarButton::Clicked, &form, &QWidget::showMinimized);
     connect(maximizeButton_, &TTitleBarButton::Clicked, this, &TWindowFrame::ToggleMaximized);
@@ -81,6 +84,13 @@ void TWindowFrame::ShowSystemMenu() {
 void TWindowFrame::ShowSystemMenu(const QPoint& globalPosition) {
     if (HasSystemMenu())
         CreateSystemMenu(form_)->popup(globalPosition);
+}
+
+void TWindowFrame::StartMove() {
+    if (RunsOnWayland() && form_.windowHandle() != nullptr)
+        form_.windowHandle()->startSystemMove();
+    else
+        keyboardMove_->Start();
 }
 
 bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include "classic_title_bar.h"
+#include "keyboard_move.h"
 #include "title_bar_drag.h"
 
 class QMouseEvent;
@@ -38,6 +39,9 @@ public:
 
     void ShowSystemMenu(const QPoint& globalPosition);
     void ShowSystemMenu();
+    // The system menu's move: from the keyboard where the program places its windows, else
+    // the compositor's.
+    void StartMove();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,4 +65,5 @@ private:
     TClassicTitleBar classicTitleBar_;
     TTitleBarPainter* titleBarPainter_ = nullptr;
     TTitleBarDrag drag_;
+    TKeyboardMove* keyboardMove_;
 };

@@ -78,6 +78,25 @@ TEST_F(ApplicationTest, TitleNamesTheApplication) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
 }
 
+// What X11 taskbars and icon boxes show for the main window, set before or after it exists;
+// the other forms keep none of their own.
+TEST(ApplicationTitle, IsTheMainFormsIconName) {
+    for (const bool titleFirst : {true, false}) {
+        SCOPED_TRACE(titleFirst ? "title first" : "forms first");
+        TApplication application;
+        if (titleFirst)
+            application.SetTitle("pelmira");
+        TForm* mainForm = nullptr;
+        TForm* other = nullptr;
+        application.CreateForm(mainForm);
+        application.CreateForm(other);
+        if (!titleFirst)
+            application.SetTitle("pelmira");
+        EXPECT_EQ(mainForm->windowIconText(), "pelmira");
+        EXPECT_EQ(other->windowIconText(), "");
+    }
+}
+
 TEST_F(ApplicationTest, QtWidgetsStartInTheLayersDefaultFont) {
     const QFont expected = TFont().ToQFont();
     EXPECT_EQ(QApplication::font().families(), expected.families());
@@ -114,7 +133,7 @@ const std::vector<TClosingWay>& ClosingWays() {
              QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.Frame().TitleBarRect().topLeft() + QPoint(30, 8));
              if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                  for (QAction* action : menu->actions())
-                     if (action->text() == QStringLiteral("Fermer\tAlt+F4"))
+                     if (action->text() == QStringLiteral("&Fermer"))
                          action->trigger();
          }},
     };

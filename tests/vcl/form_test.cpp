@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "form.h"
+#include "keyboard_move.h"
 #include "window_frame.h"
 #include "ms_office_caption.h"
 #include "title_bar_button.h"
@@ -277,17 +280,18 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, PlainBarSpot(form));
     QMenu* menu = OpenPopupMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Texts(*menu), (QStringList{"Restaurer", "Déplacer", "Taille", "Réduire", "Agrandir", "Fermer\tAlt+F4"}));
+    EXPECT_EQ(Texts(*menu), (QStringList{"&Restaurer", "&Déplacer", "&Taille", "Réd&uire", "Agr&andir", "&Fermer"}));
     const auto enabled = [menu](const QString& text) {
         for (const QAction* action : menu->actions())
             if (action->text() == text)
                 return action->isEnabled();
         return false;
     };
-    EXPECT_FALSE(enabled("Restaurer"));
-    EXPECT_TRUE(enabled("Réduire"));
-    EXPECT_FALSE(enabled("Agrandir"));
-    EXPECT_TRUE(enabled("Fermer\tAlt+F4"));
+    EXPECT_FALSE(enabled("&Restaurer"));
+    EXPECT_TRUE(enabled("Réd&uire"));
+    EXPECT_FALSE(enabled("Agr&andir"));
+    EXPECT_TRUE(enabled("&Fermer"));
+    EXPECT_EQ(menu->actions().constLast()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     menu->close();
     ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
 
@@ -297,10 +301,84 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
         ShowActive(form);
         open();
         ASSERT_NE(OpenPopupMenu(), nullptr);
-        EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("Fermer\tAlt+F4"));
+        EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("&Fermer"));
         OpenPopupMenu()->close();
         ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
     }
+}
+
+// Each item's accelerator letter, typed in the open menu, does what the item does.
+TEST_F(FormTest, TheSystemMenusLettersChooseItsItems) {
+    const struct {
+        Qt::Key Letter;
+        std::function<bool(const TForm&)> Done;
+    } cases[] = {
+        {Qt::Key_U, [](const TForm& form) { return form.isMinimized(); }},
+        {Qt::Key_F, [](const TForm& form) { return !form.isVisible(); }},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(QKeySequence(item.Letter).toString().toStdString());
+        TForm& form = MakeForm(bsSingle, MainIcons);
+        ShowActive(form);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_NE(OpenPopupMenu(), nullptr);
+        QTest::keyClick(OpenPopupMenu(), item.Letter);
+        EXPECT_TRUE(WaitFor([&] { return item.Done(form); }));
+    }
+}
+
+// "Déplacer" chosen from the keyboard: the arrow keys move the window a step each, Enter leaves
+// it there and Esc puts it back; once the move is over the keys go to the form again.
+TEST_F(FormTest, DeplacerMovesTheWindowWithTheArrowKeys) {
+    constexpr int step = TKeyboardMove::Step;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "Esc" : "Enter");
+        TForm& form = ShowDraggableForm();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_NE(OpenPopupMenu(), nullptr);
+        QTest::keyClick(OpenPopupMenu(), Qt::Key_D);
+        ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+        for (const Qt::Key arrow : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(form.windowHandle(), arrow);
+        EXPECT_EQ(form.pos(), QPoint(100 + step, 80 + step));
+        QTest::keyClick(form.windowHandle(), cancelled ? Qt::Key_Escape : Qt::Key_Return);
+        const QPoint end = cancelled ? QPoint(100, 80) : QPoint(100 + step, 80 + step);
+        EXPECT_EQ(form.pos(), end);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+        EXPECT_EQ(form.pos(), end);
+        QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+// A click anywhere, as the window system's own keyboard move has it, ends the move there.
+TEST_F(FormTest, AClickEndsTheKeyboardMove) {
+    TForm& form = ShowDraggableForm();
+    form.Frame().StartMove();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.ClientArea()->geometry().center());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(form.pos(), QPoint(100, 80 + TKeyboardMove::Step));
+}
+
+// A screen reader meets a menu, the one Qt announces at its opening, and its items by their
+// names without the accelerator marks.
+TEST_F(FormTest, TheSystemMenuIsAMenuToAccessibility) {
+    TForm& form = MakeForm(bsSingle, MainIcons);
+    ShowActive(form);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+    ASSERT_NE(OpenPopupMenu(), nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(OpenPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    QStringList items;
+    for (int index = 0; index < menu->childCount(); ++index)
+        if (menu->child(index)->role() == QAccessible::MenuItem)
+            items << menu->child(index)->text(QAccessible::Name);
+    EXPECT_EQ(items, (QStringList{"Restaurer", "Déplacer", "Taille", "Réduire", "Agrandir", "Fermer"}));
+    EXPECT_EQ(menu->child(menu->childCount() - 1)->text(QAccessible::Accelerator), "Alt+F4");
+    OpenPopupMenu()->close();
 }
 
 // The classic bar and the gradient caption bar alike draw the icon exactly where a click opens

@@ -182,6 +182,9 @@ TEST_F(ModalTest, TheDialogTakesTheActivationBackFromAFormItDisabled) {
         const auto watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dialog_, [&](QWindow* window) {
             mainActivated = mainActivated || window == main_->windowHandle();
         });
+        // The blocked window says it takes no focus; a window system may activate it all the same.
+        EXPECT_TRUE(main_->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        main_->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
         main_->activateWindow();
         dialogActiveAgain = WaitFor([&] { return mainActivated && dialog_->isActiveWindow(); });
         QObject::disconnect(watch);
@@ -192,6 +195,7 @@ TEST_F(ModalTest, TheDialogTakesTheActivationBackFromAFormItDisabled) {
     EXPECT_EQ(dialog_->focusWidget(), dialog_->Ok);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_TRUE(WaitFor([this] { return main_->isActiveWindow(); }));
+    EXPECT_FALSE(main_->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 TEST_F(ModalTest, OpensWhereItWasLeft) {
