@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "accessibility.h"
+#include "activation_handoff.h"
 #include "application.h"
 #include "form.h"
 
@@ -47,6 +48,7 @@ TModalSession::~TModalSession() {
 
 TModalResult TModalSession::Run() {
     form_.SetModalResult(mrNone);
+    PrepareActivationHandoff();
     DisableOtherWindows();
     TieToOwner();
     form_.installEventFilter(this);
@@ -96,17 +98,27 @@ bool TModalSession::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The window system may activate a window the session disabled, on a click into it: the
-// innermost modal form then takes the activation back, as its owner's stand-in. It asks once
-// Qt has finished with this activation: on Wayland, Qt's own answer to it asks the compositor
-// to activate the disabled window, and the last request wins. By then the session may have
-// ended.
-void TModalSession::Activated(const QWidget& window) {
+// The window system may activate a window the session disabled, on a click into it, on its
+// restoring, or as it hides the modal form: the innermost modal form then takes the activation
+// over, as its owner's stand-in. It asks once Qt has finished with this activation: on
+// Wayland, Qt's own answer to it asks the compositor to activate the disabled window, and the
+// last request wins. By then the session may have ended.
+void TModalSession::Activated(QWidget& window) {
     TForm* const form = InnermostForm();
     if (!window.isActiveWindow() || &window == form || window.isEnabled())
         return;
+    const QPointer<QWidget> activated(&window);
     QMetaObject::invokeMethod(
-        form, [form] { if (InnermostForm() == form) form->Activate(); }, Qt::QueuedConnection);
+        form,
+        [form, activated] {
+            if (InnermostForm() != form)
+                return;
+            if (activated.isNull())
+                form->Activate();
+            else
+                HandActivationOver(*activated, *form);
+        },
+        Qt::QueuedConnection);
 }
 
 // The innermost session's form and the windows it disabled go down and come back together,

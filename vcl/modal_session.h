@@ -47,7 +47,7 @@ private:
     };
 
     void TieToOwner();
-    void Activated(const QWidget& window);
+    void Activated(QWidget& window);
     void WindowStateChanged(QWidget& window, Qt::WindowStates oldState);
     std::vector<QWidget*> WindowsTogether() const;
     void DisableOtherWindows();

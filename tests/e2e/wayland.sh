@@ -15,6 +15,11 @@ source "$here/desktop_session.sh"
 source "$here/wayland_session.sh"
 
 start_wayland_session "$pointer_program"
+
+# Succeeds while sway has the main window at x y; asked afresh at every call.
+main_window_at() {
+    [ "$(sway_window "$main_title" | cut -d ' ' -f 1-2)" = "$1 $2" ]
+}
 make_temp_dir work || fail "no temporary directory"
 
 # The protocol as the program speaks it, to see which window is whose child.
@@ -31,7 +36,7 @@ pointer move "$grip_x" "$grip_y"
 pointer press
 pointer release
 pointer move $((grip_x + 60)) $((grip_y + 200))
-stays_for 3 test "$(sway_window "$main_title" | cut -d ' ' -f 1-2)" = "$x $y" \
+stays_for 3 main_window_at "$x" "$y" \
     || fail "after a tap on the title bar the window moved to $(sway_window "$main_title")"
 
 # A drag of 30 x 48 pixels, in steps. The compositor's move begins where the pointer passed the
@@ -55,7 +60,7 @@ wait_until 30 followed || fail "the drag left the window at $(sway_window "$main
 pointer release
 read -r x y _ < <(sway_window "$main_title")
 pointer move $((grip_x + 80)) $((grip_y + 150))
-stays_for 3 test "$(sway_window "$main_title" | cut -d ' ' -f 1-2)" = "$x $y" \
+stays_for 3 main_window_at "$x" "$y" \
     || fail "after the drag's release the window moved on to $(sway_window "$main_title")"
 client_left=$((x + 3)) client_top=$((y + 22))
 

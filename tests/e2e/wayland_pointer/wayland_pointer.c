@@ -12,7 +12,7 @@
 #include <time.h>
 #include <wayland-client.h>
 
-#include "virtual-pointer-unstable-v1-client.h"
+#include "virtual-pointer-unstable-v1-client-protocol.h"
 
 enum { kLeftButton = 0x110 }; /* BTN_LEFT of linux/input-event-codes.h */
 

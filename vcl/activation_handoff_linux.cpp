@@ -1,0 +1,24 @@
+#include "activation_handoff.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "form.h"
+#include "wayland_activation_linux.h"
+
+namespace {
+
+bool OnWayland() { return QGuiApplication::platformName() == "wayland"; }
+
+}  // namespace
+
+void PrepareActivationHandoff() {
+    if (OnWayland())
+        TWaylandActivation::Instance();
+}
+
+void HandActivationOver(QWidget& activated, TForm& successor) {
+    if (OnWayland() && TWaylandActivation::Instance().HandOver(activated, successor))
+        return;
+    successor.Activate();
+}
