@@ -1,11 +1,11 @@
 #include "start_up.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "application.h"
 #include "picture_file.h"
+#include "qt_translations.h"
 #include "screen_depth.h"
 #include "session_bus.h"
 #include "unit1.h"
@@ -15,10 +15,10 @@
 namespace {
 
 // The program speaks French whatever the locale, in the texts Qt shows for it too, such as the
-// fields' context menu: Qt's own French translations, where the system has them.
+// fields' context menu: Qt's own French translations.
 void SpeakQtInFrench() {
     auto* translator = new QTranslator(Application);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_fr"), QtTranslationsFolder()))
         QCoreApplication::installTranslator(translator);
 }
 
