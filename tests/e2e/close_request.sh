@@ -2,7 +2,8 @@
 # The window system's close request ends the program with status 0 at whatever moment after
 # the main window's mapping it comes: right away, while the window is still being activated
 # and first painted, or later. Fifty starts, the request sent from 0 to 1 s after the mapping,
-# most of them in its first tenth of a second, where the program's own start-up still runs.
+# nearly half of them in its first tenth of a second, where the program's own start-up still
+# runs, a few within a millisecond of it.
 # Usage: close_request.sh PELMIRA CLOSE_WHEN_MAPPED
 set -uo pipefail
 pelmira=$1
@@ -15,7 +16,7 @@ starts=50
 start_virtual_display || fail "no display"
 make_temp_dir work || fail "no temporary directory"
 for run in $(seq 0 $((starts - 1))); do
-    delay=$((run * run * 1000 / ((starts - 1) * (starts - 1))))
+    delay=$((run * run * run * 1000 / ((starts - 1) * (starts - 1) * (starts - 1))))
     : >"$work/sent"
     start_program timeout 30 "$close_when_mapped" "$main_title" "$delay" >"$work/sent"
     sender=$program_pid
