@@ -35,7 +35,7 @@ start_pelmira() {
 wait_for_focused_window() {
     local id
     id=$(wait_for_window "$1") || return 1
-    wait_until 30 test "$(xdotool getwindowfocus 2>/dev/null)" = "$id" \
+    wait_until 30 window_focused "$id" \
         || { echo "window '$1' never got the keyboard focus" >&2; return 1; }
     echo "$id"
 }
