@@ -174,8 +174,7 @@ def main():
     moon = find(main_window, "image", "lune")
     check(moon is not None, "no image named lune")
     first_description = moon.description
-    check(first_description.startswith("éclairée") or first_description.startswith("entièrement")
-          or first_description.startswith("dans"), "the moon's description is %r" % first_description)
+    check(first_description == "Pleine lune, éclairée à gauche, 99 %", "the moon's description is %r" % first_description)
 
     # Point 1 and 5: Tab into the year and Up, as a user would.
     wait_for(lambda: fields["année"] and find(main_window, "push button", "A propos...").getState().contains(
