@@ -1,9 +1,14 @@
 #include "accessibility.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 #include "control.h"
 #include "control_accessible.h"
+#include "description_change_signal.h"
 
 namespace {
 
@@ -75,6 +80,62 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
 
 void Notify(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
+}
+
+// A screen reader speaks a description over whatever it was saying: the descriptions changed
+// are told once the last change is this long past, about what a four-digit number takes to be
+// said, so that a quick run of changes, such as a held arrow key, is told once, with its last
+// texts. One timer of the application's serves every control.
+constexpr int kDescriptionSettleMs = 1000;
+
+class TPendingDescriptions : public QObject {
+public:
+    static TPendingDescriptions& Instance() {
+        static QPointer<TPendingDescriptions> instance;
+        if (instance == nullptr)
+            instance = new TPendingDescriptions(QCoreApplication::instance());
+        return *instance;
+    }
+
+    void Add(QWidget& presenter) {
+        if (!pending_.contains(&presenter))
+            pending_.append(&presenter);
+        timer_.start();
+    }
+
+private:
+    explicit TPendingDescriptions(QObject* parent) : QObject(parent) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(kDescriptionSettleMs);
+        connect(&timer_, &QTimer::timeout, this, &TPendingDescriptions::Tell);
+    }
+
+    void Tell() {
+        const QList<QPointer<QWidget>> told = std::exchange(pending_, {});
+        for (QWidget* presenter : told) {
+            if (presenter == nullptr)
+                continue;
+            QAccessibleEvent event(presenter, QAccessible::DescriptionChanged);
+            Notify(event);
+        }
+    }
+
+    QTimer timer_;
+    QList<QPointer<QWidget>> pending_;
+};
+
+// Qt hands the platform the events the layer does not send otherwise.
+void PassToPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler own = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(own);
+}
+
+void SendToPlatform(QAccessibleEvent* event) {
+    QAccessibleInterface* changed = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && changed != nullptr && SendDescriptionChange(*changed))
+        return;
+    PassToPlatform(event);
 }
 
 // The innermost quiet scope; each one knows the one it is nested in.
@@ -205,6 +266,7 @@ QAccessibleInterface* TControl::CreateAccessibleInterface(QWidget* presenter) {
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(LayerInterface);
+        QAccessible::installUpdateHandler(SendToPlatform);
         return true;
     }();
     Q_UNUSED(installed)
@@ -242,8 +304,7 @@ void AccessibleNameChanged(QWidget& control) {
 }
 
 void AccessibleDescriptionChanged(QWidget& control) {
-    QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::DescriptionChanged);
-    Notify(event);
+    TPendingDescriptions::Instance().Add(AccessiblePresenter(control));
 }
 
 void AccessibleValueChanged(QWidget& control, const QVariant& value) {

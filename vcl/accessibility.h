@@ -30,6 +30,8 @@ QString AccessibleName(const QWidget& control);
 // Tells assistive technology that control's name may have changed, for it and for the controls
 // inside it that take their name from it.
 void AccessibleNameChanged(QWidget& control);
+// Tells it that control's description changed, once the description has stood still for a
+// moment (see accessibility.cpp): a run of quick changes is told once, with its last text.
 void AccessibleDescriptionChanged(QWidget& control);
 void AccessibleValueChanged(QWidget& control, const QVariant& value);
 

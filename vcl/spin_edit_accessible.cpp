@@ -102,11 +102,11 @@ void TSpinEditAccessible::doAction(const QString& name) {
         TControlAccessible::doAction(name);
 }
 
+// Up and Down step the field only while it has the focus: they are no shortcuts, and a screen
+// reader would read them as the field's.
 QStringList TSpinEditAccessible::keyBindingsForAction(const QString& name) const {
-    if (name == increaseAction())
-        return {QStringLiteral("Up")};
-    if (name == decreaseAction())
-        return {QStringLiteral("Down")};
+    if (name == increaseAction() || name == decreaseAction())
+        return {};
     return TControlAccessible::keyBindingsForAction(name);
 }
 

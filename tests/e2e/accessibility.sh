@@ -9,29 +9,10 @@ pelmira=$1
 here=$(dirname "$0")
 source "$here/x11_session.sh"
 source "$here/pelmira.sh"
-
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
-/usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is missing"
+source "$here/accessibility_session.sh"
 
 start_virtual_display || fail "no display"
-make_temp_dir bus || fail "no temporary directory"
-
-# The session bus, in a process group of its own with everything it starts.
-start_program dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus/address"
-bus_group=$program_pid
-wait_until 30 test -s "$bus/address" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus/address")
-export DBUS_SESSION_BUS_ADDRESS
-# Whatever the bus started in a session of its own is ended with the rest.
-on_exit "pkill_session $bus_group"
-pkill_session() {
-    local pid
-    for pid in $(ps -o pid= --sid "$1" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
-}
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+start_accessibility_bus || fail "no accessibility bus"
 start_pelmira "$pelmira"
 wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
 

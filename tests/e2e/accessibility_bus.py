@@ -15,6 +15,8 @@ from gi.repository import GLib
 
 MAIN_TITLE = "Tavrolex Pelmira version 1.0"
 ABOUT_TITLE = "A propos de Pelmira"
+# What carries the moon's description: the drawing, the window and the three date fields.
+DESCRIBED = sorted(["lune", MAIN_TITLE, "année", "mois", "jour"])
 failures = []
 events = []
 
@@ -54,6 +56,10 @@ def record(event):
         events.append((event.type, source.name, source.getRoleName(), event.detail1, source))
     except Exception:  # an object gone meanwhile
         events.append((event.type, None, None, event.detail1, None))
+
+
+def descriptions(recorded):
+    return [e for e in recorded if e[0] == "object:property-change:accessible-description"]
 
 
 def take_events():
@@ -185,14 +191,13 @@ def main():
     focus = [e for e in take_events() if e[0].startswith("focus")]
     check([(e[1], e[2]) for e in focus] == [("année", "spin button")], "focus events on Tab: %s" % focus)
     keys("Up")
-    wait_for(lambda: any(e[0] == "object:property-change:accessible-description" for e in events),
-             "the moon's new description")
+    wait_for(lambda: len(descriptions(events)) >= len(DESCRIBED), "the moon's new description")
     changed = take_events()
     value_events = [e for e in changed if e[0] == "object:property-change:accessible-value"]
     check([(e[1], e[2]) for e in value_events] == [("année", "spin button")], "value events on Up: %s" % value_events)
     check(fields["année"].queryValue().currentValue == 2001, "the year is not 2001")
     described = [e for e in changed if e[0] == "object:property-change:accessible-description"]
-    check([e[1] for e in described] == ["lune"], "description events on Up: %s" % described)
+    check(sorted(e[1] for e in described) == DESCRIBED, "description events on Up: %s" % described)
     check(moon.description != first_description, "the moon's description did not change: %r" % moon.description)
     print("after Up: année %g, lune: %s" % (fields["année"].queryValue().currentValue, moon.description))
 
@@ -202,12 +207,11 @@ def main():
     take_events()
     month.queryValue().currentValue = 99
     wait_for(lambda: month.queryValue().currentValue == 12, "the month brought to 12")
-    wait_for(lambda: any(e[0] == "object:property-change:accessible-description" for e in events), "the new moon")
+    wait_for(lambda: len(descriptions(events)) >= len(DESCRIBED), "the new moon")
     changed = take_events()
     check(len([e for e in changed if e[0] == "object:property-change:accessible-value"]) == 1,
           "one value event for one value set: %s" % changed)
-    check(len([e for e in changed if e[0] == "object:property-change:accessible-description"]) == 1,
-          "one new moon for one value set: %s" % changed)
+    check(sorted(e[1] for e in descriptions(changed)) == DESCRIBED, "one new moon for one value set: %s" % changed)
     check({"Increase", "Decrease"} <= set(actions_of(month)), "the month's actions: %s" % actions_of(month))
     do_action(month, "Decrease")
     check(month.queryValue().currentValue == 11, "Decrease from 12 gives %g" % month.queryValue().currentValue)

@@ -113,6 +113,16 @@ TEST_F(AccessibilityTest, TheMoonsDescriptionFollowsEveryDateShown) {
     EXPECT_EQ(moon->text(QAccessible::Name), "lune");
 }
 
+// The window says the moon with its title as it opens, and a date field when it is entered,
+// asked about or changed.
+TEST_F(AccessibilityTest, TheWindowAndEachDateFieldDescribeTheMoon) {
+    ShowDate(2000, 1, 28);
+    const QString moon = MoonDescription(70, 50, ShadowLeftFor(DateOf(2000, 1, 28)));
+    for (QWidget* described : std::initializer_list<QWidget*>{Form1, Form1->SpinEdit1->Field(), Form1->SpinEdit2->Field(), Form1->SpinEdit3->Field()})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(described)->text(QAccessible::Description), moon)
+            << described->objectName().toStdString();
+}
+
 TEST_F(AccessibilityTest, EachDateFieldsValueIsTheNumberItShows) {
     ClickInto(Form1->SpinEdit2);
     Key(Qt::Key_Up);

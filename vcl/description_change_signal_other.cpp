@@ -1,0 +1,5 @@
+#include "description_change_signal.h"
+
+bool SendDescriptionChange(QAccessibleInterface&) {
+    return false;
+}
