@@ -8,7 +8,7 @@
 
 #include "control.h"
 #include "control_accessible.h"
-#include "description_change_signal.h"
+#include "accessible_signals.h"
 
 namespace {
 
@@ -131,11 +131,15 @@ void PassToPlatform(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(own);
 }
 
+// What the platform's bridge does not send right is sent here (see accessible_signals.h).
 void SendToPlatform(QAccessibleEvent* event) {
     QAccessibleInterface* changed = event->accessibleInterface();
     if (event->type() == QAccessible::DescriptionChanged && changed != nullptr && SendDescriptionChange(*changed))
         return;
     PassToPlatform(event);
+    const bool shown = event->type() == QAccessible::ObjectShow;
+    if ((shown || event->type() == QAccessible::ObjectHide) && changed != nullptr)
+        SendVisibleChange(*changed, shown);
 }
 
 // The innermost quiet scope; each one knows the one it is nested in.
@@ -292,7 +296,11 @@ QString AccessibleName(const QWidget& control) {
     return {};
 }
 
+// A window not shown has nothing to tell: a screen reader would keep what it read of it then,
+// hidden, and not read it again once shown. Its names are read as it shows.
 void AccessibleNameChanged(QWidget& control) {
+    if (!control.window()->isVisible())
+        return;
     QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::NameChanged);
     Notify(event);
     const auto* layerControl = qobject_cast<const TControl*>(&control);

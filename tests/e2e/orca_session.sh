@@ -29,8 +29,11 @@ AddVoice "fr" "MALE1" "fr"
 AddVoice "en" "MALE1" "en"
 CONF
     echo "default_driver=null" >"$home/.libao"
+    # Orca will not start beside another Orca of the same user, which it finds by the process
+    # name "orca" (and --replace would end that one): started through python3, this one bears
+    # another name, so that tests running side by side do not see each other.
     start_program env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_CACHE_HOME="$home/.cache" LANGUAGE=fr LANG=C.UTF-8 GSETTINGS_BACKEND=memory /usr/bin/orca ${PELMIRA_ORCA_DEBUG:+--debug-file "$PELMIRA_ORCA_DEBUG"}
+        XDG_CACHE_HOME="$home/.cache" LANGUAGE=fr LANG=C.UTF-8 GSETTINGS_BACKEND=memory /usr/bin/python3 /usr/bin/orca ${PELMIRA_ORCA_DEBUG:+--debug-file "$PELMIRA_ORCA_DEBUG"}
     # speech-dispatcher leaves Orca's session: whatever runs on this display is ended.
     on_exit 'kill $(processes_of_session) 2>/dev/null'
     wait_until 60 test -s "$speech_log" || { echo "Orca said nothing" >&2; return 1; }
@@ -44,6 +47,11 @@ speech_mark() {
 # What Orca said after the mark, one utterance a line.
 speech_since() {
     tail -n +$(($1 + 1)) "$speech_log"
+}
+
+# Succeeds once Orca has said something after the mark.
+spoke_since() {
+    [ "$(speech_mark)" -gt "$1" ]
 }
 
 # Waits up to 30 seconds for Orca to say, after the mark, a line that matches the pattern

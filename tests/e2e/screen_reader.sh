@@ -3,7 +3,7 @@
 # speech in a log (orca_session.sh): the window's name and the moon's phase at start; Tab into
 # the year without a word on its selection; the new value and then the phase after Up, and the
 # phase once for a quick run of steps; Where Am I on a date field with the phase and no key
-# name.
+# name; the About dialog's texts read by flat review.
 # Usage: screen_reader.sh PELMIRA
 set -uo pipefail
 pelmira=$1
@@ -68,4 +68,38 @@ wait_for_speech "$mark" "$phase_2004" || fail "the phase was not said after thre
 report "three quick steps" "$mark"
 [ "$(phase_count "$mark")" -eq 1 ] || fail "three quick steps said the phase $(phase_count "$mark") times"
 
-echo "Orca: the phase at start, after a change, after a quick run of steps and on Where Am I; no selection on Tab"
+# The About dialog: its texts, first as it opens, then all of them by flat review from its top.
+about_texts=("Pelmira version 1.0" "Copyright © 1997 Tavrolex" "FREEWARE"
+    "Pour des Sharewares et des Freewares Français de qualité" "www.tavrolex.example"
+    "jean@tavrolex.example" "Jean Tavrolex" "12, rue des Lunes" "99999 Selenville"
+    "Adresse postale et electronique" "FRANCE" "30/12/97" "Ok")
+mark=$(speech_mark)
+xdotool key alt+a
+wait_for_speech "$mark" 'Ok.*bouton' || fail "opening the About dialog did not reach its button"
+report "opening the About dialog" "$mark"
+
+# Succeeds once Orca has said every text of the dialog after the mark.
+read_all_about_texts() {
+    local text
+    for text in "${about_texts[@]}"; do
+        speech_since "$1" | grep -qF -- "$text" || return 1
+    done
+}
+
+mark=$(speech_mark)
+xdotool key Insert+KP_Home
+wait_until 30 spoke_since "$mark" || fail "flat review said nothing at the top"
+for _ in $(seq 14); do
+    read_all_about_texts "$mark" && break
+    before=$(speech_mark)
+    xdotool key KP_Page_Up
+    wait_until 30 spoke_since "$before" || break
+done
+report "flat review of the About dialog" "$mark"
+for text in "${about_texts[@]}"; do
+    speech_since "$mark" | grep -qF -- "$text" || fail "flat review did not read \"$text\""
+done
+! speech_since "$mark" | grep -qx 'vide' || fail "flat review found the dialog empty"
+xdotool key Return
+wait_for_focused_window "$main_title" >/dev/null || fail "the About dialog did not close"
+echo "Orca: the phase at start, after a change and on Where Am I; no selection on Tab; the About dialog by flat review"

@@ -1,5 +1,0 @@
-#include "description_change_signal.h"
-
-bool SendDescriptionChange(QAccessibleInterface&) {
-    return false;
-}
