@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "application.h"
@@ -15,8 +16,10 @@
 namespace {
 
 // The program speaks French whatever the locale, in the texts Qt shows for it too, such as the
-// fields' context menu: Qt's own French translations, where the system has them.
+// fields' context menu: Qt's own French translations, where the system has them. Its locale,
+// which assistive technology reads to choose a voice, is French too.
 void SpeakQtInFrench() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* translator = new QTranslator(Application);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);

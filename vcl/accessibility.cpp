@@ -157,7 +157,9 @@ QAccessible::Role TControlAccessible::role() const {
 
 QAccessible::State TControlAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.disabled = !widget()->isWindow() && !widget()->isEnabledTo(widget()->window());
+    // A minimised window is still shown for Qt, but nothing of it is on the screen.
+    if (widget()->window()->isMinimized())
+        state.invisible = true;
     if (role() == QAccessible::StaticText)
         state.readOnly = true;
     return state;
@@ -217,7 +219,10 @@ QString TPressableAccessible::text(QAccessible::Text kind) const {
     return TControlAccessible::text(kind);
 }
 
+// A disabled control offers nothing to do, as a disabled Qt widget offers nothing.
 QStringList TPressableAccessible::actionNames() const {
+    if (!Control().isEnabled())
+        return TControlAccessible::actionNames();
     return QStringList{pressAction()} + TControlAccessible::actionNames();
 }
 
@@ -249,6 +254,8 @@ TAccessibilityQuiet::~TAccessibilityQuiet() {
 }
 
 bool TAccessibilityQuiet::Quiets(const QAccessibleEvent& event) const {
+    if (event.type() == QAccessible::StateChanged)
+        return false;
     const auto* widget = qobject_cast<const QWidget*>(event.object());
     return widget != nullptr && widget->window() == &window_;
 }
@@ -313,6 +320,11 @@ void AccessibleNameChanged(QWidget& control) {
 
 void AccessibleDescriptionChanged(QWidget& control) {
     TPendingDescriptions::Instance().Add(AccessiblePresenter(control));
+}
+
+void AccessibleShownChanged(QWidget& window, bool shown) {
+    QAccessibleEvent event(&window, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    Notify(event);
 }
 
 void AccessibleValueChanged(QWidget& control, const QVariant& value) {

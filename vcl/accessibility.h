@@ -34,10 +34,12 @@ void AccessibleNameChanged(QWidget& control);
 // moment (see accessibility.cpp): a run of quick changes is told once, with its last text.
 void AccessibleDescriptionChanged(QWidget& control);
 void AccessibleValueChanged(QWidget& control, const QVariant& value);
+// Tells it that a window still shown for Qt was minimised (shown false) or restored.
+void AccessibleShownChanged(QWidget& window, bool shown);
 
 // While it lives, nothing that happens to the widgets of window is told to assistive
-// technology: a window disabled as a whole for a modal form keeps its state there, as it keeps
-// its look, and the focus it drops meanwhile moves nowhere a screen reader should follow.
+// technology but their changes of state, which stay true: the focus a window disabled for a
+// modal form drops meanwhile moves nowhere a screen reader should follow.
 class TAccessibilityQuiet {
 public:
     explicit TAccessibilityQuiet(const QWidget& window);

@@ -304,6 +304,8 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
 // A modal form and the forms it blocks are minimised and restored together; a restored form
 // is activated, or its modal form in its stead.
 void TForm::WindowStateChanged(Qt::WindowStates oldState) {
+    if (oldState.testFlag(Qt::WindowMinimized) != isMinimized())
+        AccessibleShownChanged(*this, !isMinimized());
     if (isMinimized())
         TModalSession::Minimized(*this);
     else if (oldState.testFlag(Qt::WindowMinimized) && !TModalSession::Restored(*this))
