@@ -4,6 +4,9 @@
 #include <QEventLoop>
 
 #include "font.h"
+#include "form.h"
+#include "icon_name.h"
+#include "window_system.h"
 
 TApplication* Application = nullptr;
 
@@ -28,7 +31,7 @@ TApplication::~TApplication() {
     // threads may quit with a read still announced, and the other then waits for it forever.
     // The compositor drops all of a client's windows when its socket closes, so on Wayland the
     // Qt application, which holds the connection, is left for the end of the process to close.
-    if (ownApplication_ && QGuiApplication::platformName() == "wayland")
+    if (ownApplication_ && RunsOnWayland())
         static_cast<void>(ownApplication_.release());
 }
 
@@ -37,6 +40,17 @@ void TApplication::SetTitle(const QString& title) {
     // The application's name, not a display name: under X11 Qt appends a display name to
     // every window's title, and the main window's title must stay its caption.
     QCoreApplication::setApplicationName(title);
+    NameMainForm();
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm_ = form;
+    NameMainForm();
+}
+
+void TApplication::NameMainForm() {
+    if (mainForm_ != nullptr)
+        SetIconName(*mainForm_, title_);
 }
 
 void TApplication::SetIcon(const QIcon& icon) {

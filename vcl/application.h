@@ -39,8 +39,9 @@ public:
     void SetIcon(const QIcon& icon);
 
     // Creates a form of class T owned by the application object, stores it in reference and
-    // then fires its OnCreate (TForm::Loaded). The first form created becomes the main form.
-    // Forms are created hidden.
+    // then fires its OnCreate (TForm::Loaded). The first form created becomes the main form,
+    // which carries the application's title as its icon name: what X11 taskbars and icon
+    // boxes show for it. Forms are created hidden.
     template <class T>
     void CreateForm(T*& reference) {
         auto* form = new T(this);
@@ -48,7 +49,7 @@ public:
         forms_.emplace_back(form);
         form->Loaded();
         if (mainForm_ == nullptr)
-            mainForm_ = form;
+            SetMainForm(form);
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -69,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetMainForm(TForm* form);
+    void NameMainForm();
+
     std::string programName_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};

@@ -43,6 +43,7 @@ private:
 
 TButton::TButton(QWidget* parent) : TWinControl(parent), press_(new TPressTracker(this)) {
     SetTabStop(true);
+    connect(press_, &TPressTracker::Pressed, this, &TButton::FocusByMouse);
     connect(press_, &TPressTracker::DownChanged, this, &TButton::UpdatePushed);
     connect(press_, &TPressTracker::Clicked, this, &TButton::Click);
 }

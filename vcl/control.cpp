@@ -160,7 +160,12 @@ TWinControl::TWinControl(QWidget* parent) : TControl(parent) {}
 
 void TWinControl::SetTabStop(bool tabStop) {
     tabStop_ = tabStop;
-    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TWinControl::FocusByMouse() {
+    if (tabStop_)
+        setFocus(Qt::MouseFocusReason);
 }
 
 bool DrawsEnabled(const QWidget& control) {

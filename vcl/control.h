@@ -121,8 +121,16 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
     bool TabStop() const { return tabStop_; }
-    // A control whose focus lives in a part of it passes the setting on to that part.
+    // A control whose focus lives in a part of it passes the setting on to that part. A tab
+    // stop takes the focus by Tab from Qt; a press gives it through the control itself, once the
+    // control has taken the press (see FocusByMouse).
     virtual void SetTabStop(bool tabStop);
+
+protected:
+    // Qt's own focus on a click comes before the press reaches the control, and moving the
+    // focus may run handlers that handle waiting input: the release of a quick click would
+    // then come before its press. So a control takes the press first, then the focus.
+    void FocusByMouse();
 
 private:
     int tabOrder_ = -1;

@@ -8,19 +8,17 @@
 // and stored in its reference, so the creation handler already finds the form's global set;
 // a form made without CreateForm calls Loaded() itself once its layout is read.
 //
-// The title bar is painted by the attached TTitleBarPainter, or by the classic bar when none
-// is attached; the form adds its buttons either way. A form is created hidden; showing it
+// Its frame and title bar are a TWindowFrame of its own. A form is created hidden; showing it
 // activates it and, when nothing in it has the focus yet, focuses its first tab stop.
 #pragma once
 
 #include <QIcon>
 
-#include "classic_title_bar.h"
 #include "control.h"
 
 class TFormKeys;
 class TModalSession;
-class TTitleBarButton;
+class TWindowFrame;
 
 class TForm : public TWinControl {
     Q_OBJECT
@@ -72,16 +70,10 @@ public:
     // when it is the main form, terminates the application.
     void Close();
 
-    // Null restores the classic bar. The painter is not owned.
-    void SetTitleBarPainter(TTitleBarPainter* painter);
-    void InvalidateTitleBar();
-    QRect TitleBarRect() const;
-    TTitleBarState TitleBarState() const;
+    TWindowFrame& Frame() const { return *frame_; }
 
     // Moves the focus to the next (or previous) tab stop after the focused control.
     void SelectNext(bool forward);
-    void ShowSystemMenu(const QPoint& globalPosition);
-    void ShowSystemMenu();
 
     void setVisible(bool visible) override;
     // Makes the shown form the active window.
@@ -91,38 +83,19 @@ signals:
     void OnCreate(QObject* Sender);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    bool HasFrame() const;
-    bool HasTitleBar() const;
-    bool HasSystemMenu() const;
-    bool ShowsIcon() const;
     bool HasFixedSize() const;
-    QSize DecorationSize() const;
-    QRect ClientRect() const;
     void ResizeForClient(const QSize& clientSize);
-    void PlaceTitleBarButtons();
-    int TitleBarButtonsLeft() const;
     void FocusFirstControl();
-    void ToggleMaximized();
-    void EndTitleBarDrag();
-    void WindowStateChanged(Qt::WindowStates oldState);
 
     QWidget* clientArea_;
     TFormKeys* keys_;
-    TTitleBarButton* closeButton_;
-    TTitleBarButton* maximizeButton_;
-    TTitleBarButton* minimizeButton_;
-    TClassicTitleBar classicTitleBar_;
-    TTitleBarPainter* titleBarPainter_ = nullptr;
+    TWindowFrame* frame_;
     QString caption_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
@@ -132,9 +105,4 @@ private:
     int textHeight_ = 13;
     TModalSession* modalSession_ = nullptr;
     bool created_ = false;
-    // A left press on the title bar waits for the pointer to pass the drag distance before
-    // it moves the window: by the window system's move where there is one, else by the form.
-    enum class TTitleBarDrag { None, Pending, Own };
-    TTitleBarDrag drag_ = TTitleBarDrag::None;
-    QPoint dragOffset_;
 };

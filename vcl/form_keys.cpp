@@ -6,6 +6,7 @@
 #include "accelerator.h"
 #include "button.h"
 #include "form.h"
+#include "window_frame.h"
 
 TFormKeys::TFormKeys(TForm* form) : QObject(form), form_(form) {
     qApp->installEventFilter(this);
@@ -45,7 +46,7 @@ bool TFormKeys::HandleKey(const QKeyEvent& key) {
     case Qt::Key_Space:
         if (modifiers != Qt::AltModifier)
             return false;
-        form_->ShowSystemMenu();
+        form_->Frame().ShowSystemMenu();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

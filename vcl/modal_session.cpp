@@ -4,8 +4,6 @@
 #include <QEventLoop>
 #include <QWindow>
 
-#include <algorithm>
-
 #include "accessibility.h"
 #include "application.h"
 #include "form.h"
@@ -26,6 +24,16 @@ void ActivateWindow(QWidget& window) {
         window.activateWindow();
 }
 
+// A blocked window tells the window system that it takes no keyboard focus. Else Qt, on a
+// click into it, asks for its activation, and KWin grants that over the modal form, to which
+// Qt's own hand-over is then refused: the keys go to the blocked window, and once the session
+// ends its activation, which the window system counts as done already, never reaches Qt.
+// Changed on the Qt window alone, the widget's flags would take the window down.
+void TakeFocusAway(QWidget& window, bool away) {
+    if (QWindow* handle = window.windowHandle())
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, away);
+}
+
 }  // namespace
 
 TModalSession::TModalSession(TForm& form)
@@ -41,6 +49,7 @@ TModalResult TModalSession::Run() {
     form_.SetModalResult(mrNone);
     DisableOtherWindows();
     TieToOwner();
+    form_.installEventFilter(this);
     form_.show();
     // After a Qt-level exit every new loop returns at once with -1: that too ends the wait.
     while (form_.ModalResult() == mrNone) {
@@ -56,7 +65,12 @@ TModalResult TModalSession::Run() {
         if (exitCode < 0)
             Application->Terminate();
     }
+    // Before the form goes, for the window system to hand the focus on to its owner.
+    for (const TDisabledWindow& entry : disabled_)
+        if (!entry.Window.isNull())
+            TakeFocusAway(*entry.Window, false);
     form_.hide();
+    form_.removeEventFilter(this);
     EnableOtherWindows();
     ActivatePreviousWindow();
     return form_.ModalResult();
@@ -71,34 +85,48 @@ TForm* TModalSession::InnermostForm() {
     return innermost != nullptr ? &innermost->form_ : nullptr;
 }
 
-bool TModalSession::TakeActivationBack(QWidget& window) {
-    if (innermost == nullptr || &window == &innermost->form_ || window.isEnabled())
+bool TModalSession::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window == nullptr)
         return false;
-    // Asked once Qt has finished with this activation: on Wayland, Qt's own answer to it asks
-    // the compositor to activate the disabled window, and the last request wins.
-    // By then the session may have ended.
-    TForm& form = innermost->form_;
-    QMetaObject::invokeMethod(
-        &form, [&form] { if (InnermostForm() == &form) form.Activate(); }, Qt::QueuedConnection);
-    return true;
+    if (event->type() == QEvent::ActivationChange)
+        Activated(*window);
+    if (event->type() == QEvent::WindowStateChange && window->isVisible())
+        WindowStateChanged(*window, static_cast<const QWindowStateChangeEvent*>(event)->oldState());
+    return false;
 }
 
-void TModalSession::Minimized(QWidget& window) {
-    if (innermost == nullptr || !innermost->Involves(window))
+// The window system may activate a window the session disabled, on a click into it: the
+// innermost modal form then takes the activation back, as its owner's stand-in. It asks once
+// Qt has finished with this activation: on Wayland, Qt's own answer to it asks the compositor
+// to activate the disabled window, and the last request wins. By then the session may have
+// ended.
+void TModalSession::Activated(const QWidget& window) {
+    TForm* const form = InnermostForm();
+    if (!window.isActiveWindow() || &window == form || window.isEnabled())
         return;
-    for (QWidget* other : innermost->WindowsTogether())
-        if (other != &window && !other->isMinimized())
-            other->showMinimized();
+    QMetaObject::invokeMethod(
+        form, [form] { if (InnermostForm() == form) form->Activate(); }, Qt::QueuedConnection);
 }
 
-bool TModalSession::Restored(QWidget& window) {
-    if (innermost == nullptr || !innermost->Involves(window))
-        return false;
-    for (QWidget* other : innermost->WindowsTogether())
+// The innermost session's form and the windows it disabled go down and come back together,
+// and the form takes the activation from a restored one.
+void TModalSession::WindowStateChanged(QWidget& window, Qt::WindowStates oldState) {
+    if (innermost != this)
+        return;
+    if (window.isMinimized()) {
+        for (QWidget* other : WindowsTogether())
+            if (other != &window && !other->isMinimized())
+                other->showMinimized();
+        return;
+    }
+    if (!oldState.testFlag(Qt::WindowMinimized))
+        return;
+    for (QWidget* other : WindowsTogether())
         if (other != &window && other->isMinimized())
             other->showNormal();
-    innermost->form_.Activate();
-    return true;
+    if (&window != &form_)
+        form_.Activate();
 }
 
 std::vector<QWidget*> TModalSession::WindowsTogether() const {
@@ -107,11 +135,6 @@ std::vector<QWidget*> TModalSession::WindowsTogether() const {
         if (!entry.Window.isNull())
             windows.push_back(entry.Window);
     return windows;
-}
-
-bool TModalSession::Involves(const QWidget& window) const {
-    const std::vector<QWidget*> windows = WindowsTogether();
-    return std::find(windows.begin(), windows.end(), &window) != windows.end();
 }
 
 void TModalSession::TieToOwner() {
@@ -132,6 +155,8 @@ void TModalSession::DisableOtherWindows() {
         disabled_.push_back({window, window->focusWidget()});
         const TAccessibilityQuiet quiet(*window);
         window->setEnabled(false);
+        TakeFocusAway(*window, true);
+        window->installEventFilter(this);
     }
 }
 
@@ -139,6 +164,7 @@ void TModalSession::EnableOtherWindows() {
     for (const TDisabledWindow& entry : disabled_) {
         if (entry.Window.isNull())
             continue;
+        entry.Window->removeEventFilter(this);
         {
             const TAccessibilityQuiet quiet(*entry.Window);
             entry.Window->setEnabled(true);

@@ -2,12 +2,15 @@
 // windows are disabled (they repaint but take no input), the form is the innermost modal form,
 // which takes the activation back whenever the window system hands it to a window the session
 // disabled, and a nested event loop runs until the form's modal result is set or the
-// application terminates. At its end the form is hidden, the other windows are enabled again,
+// application terminates. The session watches the form and the windows it disabled itself:
+// the form and those windows are minimised and restored together, and a restored one hands
+// the activation to the form. At its end the form is hidden, the other windows are enabled again,
 // each with its focused control, and the window that was active before is activated.
 //
 // Sessions nest: a modal form may show another one modally.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,7 +21,7 @@
 class QEventLoop;
 class TForm;
 
-class TModalSession {
+class TModalSession : public QObject {
 public:
     explicit TModalSession(TForm& form);
     ~TModalSession();
@@ -33,17 +36,9 @@ public:
 
     // The form of the innermost running session, or null.
     static TForm* InnermostForm();
-    // Called when a window becomes active. The window system may activate a window that a
-    // modal session disabled, on a click into it: the innermost modal form then takes the
-    // activation back, as its owner's stand-in, and this returns true.
-    static bool TakeActivationBack(QWidget& window);
-    // Called when a window was minimised: the innermost modal form and the windows its
-    // session disabled go down together.
-    static void Minimized(QWidget& window);
-    // Called when a window was restored from minimised. When it is one that the innermost
-    // session disabled, or its modal form, the others come back too, the modal form is
-    // activated, and this returns true.
-    static bool Restored(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TDisabledWindow {
@@ -52,8 +47,9 @@ private:
     };
 
     void TieToOwner();
+    void Activated(const QWidget& window);
+    void WindowStateChanged(QWidget& window, Qt::WindowStates oldState);
     std::vector<QWidget*> WindowsTogether() const;
-    bool Involves(const QWidget& window) const;
     void DisableOtherWindows();
     void EnableOtherWindows();
     void ActivatePreviousWindow();

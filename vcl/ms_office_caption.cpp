@@ -8,6 +8,7 @@
 #include "colors.h"
 #include "font.h"
 #include "form.h"
+#include "window_frame.h"
 #include "text_drawing.h"
 
 namespace {
@@ -89,7 +90,7 @@ TMSOfficeCaption::TMSOfficeCaption(QObject* owner)
     for (TCaptionText* text : {companyText_, appNameText_, captionText_})
         connect(text, &TCaptionText::Changed, this, &TMSOfficeCaption::TextsChanged);
     if (auto* form = qobject_cast<TForm*>(owner)) {
-        form->SetTitleBarPainter(this);
+        form->Frame().SetTitleBarPainter(this);
         connect(this, &TMSOfficeCaption::CaptionChanged, form, &TForm::SetCaption);
     }
 }

@@ -1,9 +1,11 @@
 #include "spin_edit.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -21,6 +23,7 @@ constexpr int kBorderWidth = 2;
 constexpr int kButtonWidth = 15;
 constexpr int kDefaultWidth = 121;
 constexpr int kDefaultHeight = 22;
+constexpr int kWheelNotch = 120;  // eighths of a degree, as Qt counts a wheel's angle
 
 bool IsAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -116,6 +119,19 @@ void TSpinEdit::FontChanged() {
     palette.setColor(QPalette::Text, ToQColor(Font()->Color()));
     field_->setPalette(palette);
     update();
+}
+
+void TSpinEdit::mousePressEvent(QMouseEvent*) {
+    FocusByMouse();
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= notches * kWheelNotch;
+    for (int step = 0; step < std::abs(notches); ++step)
+        StepBy(notches > 0 ? +1 : -1);
+    event->accept();
 }
 
 void TSpinEdit::paintEvent(QPaintEvent*) {

@@ -6,7 +6,9 @@
 // MinValue and MaxValue differ, every value set by the program, an arrow button or the Up and
 // Down keys is first brought into that range; when they are equal there is no bound. When the
 // focus leaves a field whose value lies outside its range, the value becomes the nearest bound.
-// OnChange runs at once whenever the text changes, and never when it stays the same.
+// OnChange runs at once whenever the text changes, and never when it stays the same. The mouse
+// wheel over the field steps it as Up and Down do, one step a notch; the small deltas of a
+// touchpad add up to whole notches.
 #pragma once
 
 #include "control.h"
@@ -62,6 +64,10 @@ signals:
 
 protected:
     void FontChanged() override;
+    // A press on the border, off the text and the arrows.
+    void mousePressEvent(QMouseEvent* event) override;
+    // Over any part of the field: its text and its arrows leave the wheel to it.
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -77,4 +83,5 @@ private:
     int minValue_ = 0;
     int maxValue_ = 0;
     int increment_ = 1;
+    int wheelRemainder_ = 0;  // of the wheel's angle, short of a whole notch
 };

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "accessibility.h"
@@ -42,23 +44,28 @@ bool IsRefusedEditingKey(const QKeyEvent* event) {
     }
 }
 
-// Commands that would bring text in or take it to the clipboard; named both by the platform's
-// bindings and by the classic chords, whatever the platform's keyboard scheme.
-bool IsClipboardOrUndoCommand(const QKeyEvent* event) {
-    for (const auto command : {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
-                               QKeySequence::Redo}) {
-        if (event->matches(command))
-            return true;
-    }
+// A command of the platform's bindings or one of the classic chords, whatever the platform's
+// keyboard scheme.
+bool IsCommand(const QKeyEvent* event, QKeySequence::StandardKey command,
+               std::initializer_list<QKeyCombination> classics) {
+    if (event->matches(command))
+        return true;
     const QKeyCombination chord = event->keyCombination();
-    for (const QKeyCombination classic :
-         {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_X,
-          Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
-          Qt::ALT | Qt::Key_Backspace}) {
-        if (chord == classic)
-            return true;
-    }
-    return false;
+    return std::find(classics.begin(), classics.end(), chord) != classics.end();
+}
+
+// Commands that would bring text in or take it to the clipboard.
+bool IsCutOrPaste(const QKeyEvent* event) {
+    return IsCommand(event, QKeySequence::Cut, {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete})
+           || IsCommand(event, QKeySequence::Paste, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert});
+}
+
+bool IsUndo(const QKeyEvent* event) {
+    return IsCommand(event, QKeySequence::Undo, {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace});
+}
+
+bool IsRedo(const QKeyEvent* event) {
+    return IsCommand(event, QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
 }
 
 // The entries of the line edit's own menu that still make sense without an editor.
@@ -85,6 +92,14 @@ void TSpinEditField::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> direction = StepDirection(event)) {
         emit StepRequested(*direction);
         event->accept();
+    } else if (IsUndo(event) || IsRedo(event)) {
+        // The edit's own history, by every chord; a value set by the program or a step starts
+        // it afresh, so it holds only what Delete took.
+        if (IsUndo(event))
+            undo();
+        else
+            redo();
+        event->accept();
     } else if (editorEnabled_) {
         QLineEdit::keyPressEvent(event);
     } else {
@@ -93,7 +108,7 @@ void TSpinEditField::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEditField::KeyPressWithoutEditor(QKeyEvent* event) {
-    if (IsClipboardOrUndoCommand(event)) {
+    if (IsCutOrPaste(event)) {
         event->accept();
     } else if (IsTyping(event) || IsRefusedEditingKey(event)) {
         Beep();

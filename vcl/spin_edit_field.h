@@ -1,7 +1,8 @@
 // The text part of a spin field: a one-line edit without a frame of its own. Up and Down ask
-// for a step. While the editor is disabled nothing can put text in: typing, Backspace and
-// Enter beep, and every road of cut, paste, undo, drop and input method is closed, while
-// Delete, the caret keys, selection and copy work as in a plain line edit.
+// for a step; undo and redo follow the edit's own history. While the editor is disabled
+// nothing can put text in: typing, Backspace and Enter beep, and every road of cut, paste,
+// drop and input method is closed, while Delete, undo, the caret keys, selection and copy
+// work as in a plain line edit.
 #pragma once
 
 #include <QLineEdit>

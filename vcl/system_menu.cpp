@@ -1,19 +1,18 @@
 #include "system_menu.h"
 
 #include <QMenu>
-#include <QWindow>
 
 #include "form.h"
-#include "title_bar_button.h"
+#include "window_frame.h"
 
 namespace {
 
 void AddSizeItems(QMenu& menu, TForm& form) {
     const bool sizeable = form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin;
-    menu.addAction(QStringLiteral("Taille"))->setEnabled(sizeable && !form.isMaximized());
-    menu.addAction(CommandName(TTitleBarButtonKind::Minimize), &form, &QWidget::showMinimized)
+    menu.addAction(QStringLiteral("&Taille"))->setEnabled(sizeable && !form.isMaximized());
+    menu.addAction(QStringLiteral("Réd&uire"), &form, &QWidget::showMinimized)
         ->setEnabled(form.BorderIcons().testFlag(biMinimize) && !form.isMinimized());
-    menu.addAction(CommandName(TTitleBarButtonKind::Maximize), &form, &QWidget::showMaximized)
+    menu.addAction(QStringLiteral("Agr&andir"), &form, &QWidget::showMaximized)
         ->setEnabled(form.BorderIcons().testFlag(biMaximize) && !form.isMaximized());
 }
 
@@ -23,13 +22,17 @@ QMenu* CreateSystemMenu(TForm& form) {
     auto* menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool dialog = form.BorderStyle() == bsDialog;
-    menu->addAction(QStringLiteral("Restaurer"), &form, &QWidget::showNormal)
+    menu->addAction(QStringLiteral("&Restaurer"), &form, &QWidget::showNormal)
         ->setEnabled(!dialog && (form.isMinimized() || form.isMaximized()));
-    menu->addAction(QStringLiteral("Déplacer"), &form, [&form] { form.windowHandle()->startSystemMove(); });
+    menu->addAction(QStringLiteral("&Déplacer"), &form, [&form] { form.Frame().StartMove(); });
     if (!dialog)
         AddSizeItems(*menu, form);
     menu->addSeparator();
-    QAction* close = menu->addAction(CommandName(TTitleBarButtonKind::Close) + QStringLiteral("\tAlt+F4"), &form, &TForm::Close);
+    // Its key as the item's shortcut, not in its text: a screen reader then names the item
+    // "Fermer" and gives Alt+F4 as its key.
+    QAction* close = menu->addAction(QStringLiteral("&Fermer"), &form, &TForm::Close);
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    close->setShortcutVisibleInContextMenu(true);
     QFont bold = menu->font();
     bold.setBold(true);
     close->setFont(bold);

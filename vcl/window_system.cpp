@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
@@ -72,4 +73,8 @@ void ChooseWindowSystem() {
     const std::string platform = PlatformInsteadOfQtsChoice(ReadWindowSystemFacts());
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+}
+
+bool RunsOnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

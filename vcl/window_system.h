@@ -23,3 +23,7 @@ std::string PlatformInsteadOfQtsChoice(const TWindowSystemFacts& facts);
 
 // To be called before the Qt application exists: sets QT_QPA_PLATFORM to the choice above.
 void ChooseWindowSystem();
+
+// Whether the running Qt application is native on Wayland, where the compositor alone places
+// windows, rather than on X11, where a program places its own.
+bool RunsOnWayland();

@@ -3,6 +3,7 @@
 
 #include "about_fixture.h"
 #include "title_bar_button.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -108,10 +109,10 @@ TEST_F(AboutTest, TitleBarOffersNoButtonsAndNoSystemMenu) {
         anyButton = false;
         for (const TTitleBarButton* button : Fapropos->findChildren<TTitleBarButton*>())
             anyButton = anyButton || button->isVisible();
-        const QPoint onBar = Fapropos->TitleBarRect().center();
-        const QPoint onRight = Fapropos->TitleBarRect().topRight() + QPoint(-8, 8);
+        const QPoint onBar = Fapropos->Frame().TitleBarRect().center();
+        const QPoint onRight = Fapropos->Frame().TitleBarRect().topRight() + QPoint(-8, 8);
         QTest::mouseClick(DialogWindow(), Qt::RightButton, {}, onBar);
-        QTest::mouseClick(DialogWindow(), Qt::LeftButton, {}, Fapropos->TitleBarRect().topLeft() + QPoint(8, 8));
+        QTest::mouseClick(DialogWindow(), Qt::LeftButton, {}, Fapropos->Frame().TitleBarRect().topLeft() + QPoint(8, 8));
         QTest::mouseClick(DialogWindow(), Qt::LeftButton, {}, onRight);
         QTest::mouseDClick(DialogWindow(), Qt::LeftButton, {}, onBar);
         QTest::keyClick(DialogWindow(), Qt::Key_Space, Qt::AltModifier);
@@ -124,7 +125,7 @@ TEST_F(AboutTest, TitleBarOffersNoButtonsAndNoSystemMenu) {
     EXPECT_FALSE(anyButton);
     EXPECT_FALSE(popupOpened);
     EXPECT_TRUE(stillUp);
-    EXPECT_TRUE(Fapropos->TitleBarState().Icon.isNull());
+    EXPECT_TRUE(Fapropos->Frame().TitleBarState().Icon.isNull());
 }
 
 TEST_F(AboutTest, TheFrameCannotBeResized) {

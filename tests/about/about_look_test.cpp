@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "about_fixture.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(AboutLookTest, TitleBarIsTheClassicOneWithoutIconOrButtons) {
         window = GrabbedImage(*Fapropos);
         Fapropos->Close();
     });
-    const QRect bar = Fapropos->TitleBarRect();
+    const QRect bar = Fapropos->Frame().TitleBarRect();
     EXPECT_EQ(bar, QRect(3, 3, 298, 18));
     const QColor activeCaption(0, 0, 128);
     for (int y = bar.top(); y <= bar.bottom(); ++y) {

@@ -4,6 +4,7 @@
 #include "spin_edit_field.h"
 
 #include "about_fixture.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void TryEverythingOnTheMainWindow() {
     QTest::mouseClick(main, Qt::LeftButton, {}, Form1->SpinEdit2->UpButton()->mapTo(Form1, QPoint(4, 4)));
     QTest::mouseClick(main, Qt::LeftButton, {}, Form1->SpinEdit1->Field()->mapTo(Form1, QPoint(4, 4)));
     QTest::keyClick(main, Qt::Key_Down);
-    QTest::mouseClick(main, Qt::RightButton, {}, Form1->TitleBarRect().center());
-    const QPoint grip = Form1->TitleBarRect().topLeft() + QPoint(60, 8);
+    QTest::mouseClick(main, Qt::RightButton, {}, Form1->Frame().TitleBarRect().center());
+    const QPoint grip = Form1->Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(main, Qt::LeftButton, {}, grip);
     QTest::mouseMove(main, grip + QPoint(40, 40));
     QTest::mouseRelease(main, Qt::LeftButton, {}, grip + QPoint(40, 40));
@@ -150,7 +151,7 @@ TEST_F(AboutTest, OpensAtItsOwnPlaceThenWhereTheUserLeftItWithTheSameContents) {
     EXPECT_TRUE(OpenWithTheAboutButtonWhile([&] {
         firstPosition = Fapropos->pos();
         firstLook = GrabbedImage(*Fapropos);
-        const QPoint grip = Fapropos->TitleBarRect().topLeft() + QPoint(150, 8);
+        const QPoint grip = Fapropos->Frame().TitleBarRect().topLeft() + QPoint(150, 8);
         QTest::mousePress(DialogWindow(), Qt::LeftButton, {}, grip);
         QTest::mouseMove(DialogWindow(), grip + QPoint(-100, 60));
         // The window has followed the pointer, which is over the grip again.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The About dialog under a window manager is a modal dialog of the main window: transient for
 # it, typed as a dialog, in the modal state. A click on the blocked main window brings the
-# dialog to the front and never draws the main window active; minimising the dialog takes the
-# main window along, and restoring the main window brings both back with the dialog active.
+# dialog to the front and never draws the main window active; minimising the dialog (or, where
+# the window manager offers no minimising of dialogs, the main window) takes the other along,
+# and restoring the main window brings both back with the dialog active.
 # Closing the main window then ends the program.
 # Usage: about_with_owner.sh WINDOW_MANAGER PELMIRA
 set -uo pipefail
@@ -37,8 +38,14 @@ wait_until 30 dialog_on_top || fail "after a click on the main window the dialog
 stays_for 2 eval "! title_bar_drawn_active $main $shots/screen.png" \
     || fail "the blocked main window is drawn active"
 
-xdotool windowminimize "$about"
-wait_until 30 window_iconic "$main" || fail "minimising the dialog leaves the main window up"
+# Where the window manager offers to minimise the dialog (mutter does not), minimising it takes
+# the main window along; else minimising the main window takes the dialog along.
+if xprop -id "$about" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE; then
+    xdotool windowminimize "$about"
+    wait_until 30 window_iconic "$main" || fail "minimising the dialog leaves the main window up"
+else
+    xdotool windowminimize "$main"
+fi
 wait_until 30 window_iconic "$about" || fail "the dialog is not minimised"
 wmctrl -i -a "$main"
 wait_until 30 window_normal "$about" || fail "restoring the main window does not bring the dialog back"
@@ -49,6 +56,12 @@ xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
 wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
 wait_for_active_title_bar "$main" || fail "the main window is not drawn active after the dialog"
+# And it takes keys: Enter on the About button, which has the focus again, opens the dialog.
+xdotool key Return
+about=$(wait_for_focused_window "$about_title") || fail "after the dialog the main window takes no keys"
+xdotool key Return
+wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog the second time"
+wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back the second time"
 
 # Alt+F4, which the window manager may take for its own close request, ends the program.
 xdotool key alt+F4

@@ -2,8 +2,10 @@
 # display (sourced after x11_session.sh and pelmira.sh). Needs the window managers named, xprop
 # and wmctrl.
 
-# Starts a virtual display and the window manager named (openbox or metacity; none for a bare
-# display) on it, and waits until the window manager has announced itself on the root window.
+# Starts a virtual display and the window manager named on it (openbox, metacity, mutter,
+# gnome-shell, kwin, xfwm4, or xfwm4-compositor for xfwm4 with its compositor; none for a bare
+# display), and waits until the window manager has announced itself on the root window. The
+# desktops' own window managers get a private session bus, which the program then shares.
 start_desktop() {
     local manager=$1
     start_virtual_display || return 1
@@ -11,9 +13,28 @@ start_desktop() {
         none) return 0 ;;
         openbox) start_program openbox --sm-disable 2>/dev/null ;;
         metacity) start_program metacity --replace --sm-disable 2>/dev/null ;;
+        mutter) start_session_bus && start_program mutter --x11 --replace --sm-disable 2>/dev/null ;;
+        gnome-shell) start_gnome_shell ;;
+        kwin) start_session_bus && start_program kwin_x11 --replace 2>/dev/null ;;
+        xfwm4) start_session_bus && start_program xfwm4 --replace --compositor=off 2>/dev/null ;;
+        xfwm4-compositor) start_session_bus && start_program xfwm4 --replace --compositor=on 2>/dev/null ;;
         *) echo "unknown window manager '$manager'" >&2; return 1 ;;
     esac
     wait_until 60 window_manager_running || { echo "$manager did not start" >&2; return 1; }
+}
+
+# GNOME Shell on X11 wants a system bus, where it finds no login manager and goes on without
+# one, and starts in a mode of its own: the user's, without the overview it opens at the start
+# and without notification banners, both of which would cover the windows under test.
+start_gnome_shell() {
+    local system_bus data
+    start_session_bus || return 1
+    start_session_bus system_bus || return 1
+    make_temp_dir data || return 1
+    mkdir -p "$data/gnome-shell/modes"
+    echo '{"parentMode": "user", "hasOverview": false, "hasNotifications": false}' >"$data/gnome-shell/modes/under-test.json"
+    start_program env DBUS_SYSTEM_BUS_ADDRESS="$system_bus" XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        gnome-shell --x11 --replace --sm-disable --mode=under-test 2>/dev/null
 }
 
 # Starts the window manager named and the program under it, and sets main to the main window

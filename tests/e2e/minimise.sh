@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Under a window manager, the main window's minimise button and the system menu's "Réduire"
 # minimise it for good: it stays minimised until the window manager restores it, and then
-# comes back active, takes keys and can be minimised again.
+# comes back active, takes keys and can be minimised again. Its icon name, which taskbars and
+# icon boxes show, is the application's title, and the window manager shows no other title for
+# it, shown or minimised.
 # Usage: minimise.sh WINDOW_MANAGER PELMIRA SHADOW_LEFT
 set -uo pipefail
 manager=$1 pelmira=$2 shadow_left=$3
@@ -12,11 +14,26 @@ source "$here/desktop_session.sh"
 
 start_pelmira_on_desktop "$manager" "$pelmira"
 
+for name in WM_ICON_NAME _NET_WM_ICON_NAME; do
+    [ "$(xprop -id "$main" -notype "$name")" = "$name = \"pelmira\"" ] \
+        || fail "the main window's $name is not the application's title: $(xprop -id "$main" -notype "$name")"
+done
+# A window manager says in these which names it shows, where it sets them.
+names_shown_are_its_own() {
+    local shown
+    shown=$(xprop -id "$main" -notype _NET_WM_VISIBLE_NAME | grep ' = ')
+    [ -z "$shown" ] || [ "$shown" = "_NET_WM_VISIBLE_NAME = \"$main_title\"" ] || { echo "$manager: $shown" >&2; return 1; }
+    shown=$(xprop -id "$main" -notype _NET_WM_VISIBLE_ICON_NAME | grep ' = ')
+    [ -z "$shown" ] || [ "$shown" = '_NET_WM_VISIBLE_ICON_NAME = "pelmira"' ] || { echo "$manager: $shown" >&2; return 1; }
+}
+names_shown_are_its_own || fail "the window manager shows another name for the main window"
+
 # Minimised, stays so; restored by the window manager, it is active again.
 minimised_then_restored() {
     local how=$1
     wait_until 30 window_iconic "$main" || fail "$how does not minimise the main window"
     stays_for 3 window_iconic "$main" || fail "the main window came back by itself after $how"
+    names_shown_are_its_own || fail "minimised, the main window is shown under another name"
     wmctrl -i -a "$main"
     wait_until 30 window_normal "$main" || fail "the window manager cannot restore the main window"
     wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the restored main window has no focus"
@@ -39,4 +56,4 @@ minimised_then_restored "Réduire in the system menu"
 # The focus starts on the About button; Tab takes it to the year, Up makes it 2001.
 xdotool key Tab Up
 wait_for_shadow_at "$("$shadow_left" 2001 1 21)" || fail "the restored main window takes no keys"
-echo "minimise under $manager: stays minimised, comes back working, minimises again"
+echo "minimise under $manager: named pelmira, stays minimised, comes back working, minimises again"

@@ -111,6 +111,25 @@ start_virtual_display() {
     return 1
 }
 
+# Starts a private session bus, in a process group of its own with everything it starts, and
+# exports DBUS_SESSION_BUS_ADDRESS; or, with a variable's name, leaves the address there.
+start_session_bus() {
+    local into=${1:-DBUS_SESSION_BUS_ADDRESS} bus
+    make_temp_dir bus || return 1
+    start_program dbus-daemon --session --nofork --nopidfile --nosyslog --print-address=3 3>"$bus/address" 2>/dev/null
+    # Whatever the bus started in a session of its own is ended with the rest.
+    on_exit "end_process_session $program_pid"
+    wait_until 30 test -s "$bus/address" || { echo "the session bus did not start" >&2; return 1; }
+    printf -v "$into" '%s' "$(head -n 1 "$bus/address")"
+    [ "$into" = DBUS_SESSION_BUS_ADDRESS ] && export DBUS_SESSION_BUS_ADDRESS
+    return 0
+}
+
+end_process_session() {
+    local pid
+    for pid in $(ps -o pid= --sid "$1" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+}
+
 # Runs a command in the background in a process group of its own, ended with the session
 # with whatever children it started. The group's id, which is the command's pid, is left in
 # program_pid.

@@ -1,6 +1,7 @@
 // The main window and the About dialog under tens of thousands of random events. Whatever
 // comes, after every event: the date drawn is the date shown, a field that is left holds a
-// value of its range, only a held arrow has its repeat timer running, the dialog is up and
+// value of its range, only a held arrow has its repeat timer running, and none steps but
+// while the button holds it or on its release, the dialog is up and
 // active exactly while its modal loop runs, and the program goes on. The seed is fixed so that
 // a run repeats; PELMIRA_RANDOM_SEED picks another, PELMIRA_RANDOM_EVENTS another number of
 // events, and PELMIRA_RANDOM_TRACE=1 prints each event as it is sent.
@@ -80,7 +81,30 @@ void CheckTheLoopAndTheWindows(const TRandomUser& user, TFaults& faults) {
                   "a popup other than a field's context menu is open");
 }
 
-void CheckTheDateAndTheDisc(TFaults& faults) {
+// The change handler's runs under way. The handler lets waiting input be handled before it
+// moves the disc; a click on the About button waiting there opens the dialog, and that run
+// moves the disc only once the dialog's loop has ended.
+class THandlerRuns {
+public:
+    THandlerRuns() {
+        const int handler = Form1->metaObject()->indexOfSlot("Button1Click(QObject*)");
+        for (TSpinEdit* field : DateFields()) {
+            const int change = field->metaObject()->indexOfSignal("OnChange(QObject*)");
+            EXPECT_TRUE(QMetaObject::disconnect(field, change, Form1, handler));
+            QObject::connect(field, &TSpinEdit::OnChange, Form1, [this](QObject* sender) {
+                ++running_;
+                Form1->Button1Click(sender);
+                --running_;
+            });
+        }
+    }
+    bool AnyUnderWay() const { return running_ > 0; }
+
+private:
+    int running_ = 0;
+};
+
+void CheckTheDateAndTheDisc(const THandlerRuns& runs, TFaults& faults) {
     const auto fields = DateFields();
     const TDateParts shown = DateOf(fields[0]->Value(), fields[1]->Value(), fields[2]->Value());
     faults.Expect(SelectedDate == shown,
@@ -88,7 +112,7 @@ void CheckTheDateAndTheDisc(TFaults& faults) {
                       .arg(SelectedDate.Year).arg(SelectedDate.Month).arg(SelectedDate.Day)
                       .arg(shown.Year).arg(shown.Month).arg(shown.Day));
     const int left = ShadowLeftFor(SelectedDate);
-    faults.Expect(Form1->Shape2->Left() == left,
+    faults.Expect(Form1->Shape2->Left() == left || runs.AnyUnderWay(),
                   QStringLiteral("Shape2.Left is %1, not %2").arg(Form1->Shape2->Left()).arg(left));
     faults.Expect(Form1->Shape2->geometry() == QRect(Form1->Shape2->Left(), 24, 50, 65),
                   "Shape2 moved other than sideways");
@@ -162,7 +186,10 @@ void ExpectOneStep(const TStep& step, TFaults& faults) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const TSpinEdit& field = *fields[i];
         if (step.Arrow->parentWidget() != &field) {
-            faults.Expect(texts[i] == step.TextsBefore[i],
+            const QString broughtIntoRange =
+                QString::number(Clamped(field, ValueOfText(step.TextsBefore[i], field.MinValue())));
+            const bool mayBeLeft = step.Effect == TEffect::OneStepAfterFocusMove;
+            faults.Expect(texts[i] == step.TextsBefore[i] || (mayBeLeft && texts[i] == broughtIntoRange),
                           field.objectName() + " changed with another field's arrow");
             continue;
         }
@@ -177,11 +204,13 @@ void ExpectOneStep(const TStep& step, TFaults& faults) {
 // What this event in particular must have done; a tick of the real clock meanwhile may have
 // stepped a held arrow too, and then only the checks above apply.
 void CheckTheEffect(const TStep& step, TFaults& faults) {
+    faults.Expect(step.StepsWithNoButtonDown == 0,
+                  QStringLiteral("an arrow stepped %1 times with no button down on it").arg(step.StepsWithNoButtonDown));
     if (step.RealTicks > 0)
         return;
     if (step.Effect == TEffect::TextsUnchanged)
         faults.Expect(FieldTexts() == step.TextsBefore, "the event changed a field's text");
-    if (step.Effect == TEffect::OneStep)
+    if (step.Effect == TEffect::OneStep || step.Effect == TEffect::OneStepAfterFocusMove)
         ExpectOneStep(step, faults);
     if (step.ArrowHeld) {
         const TRepeatTimer& repeat = *step.Arrow->RepeatTimer();
@@ -210,11 +239,11 @@ private:
     bool wasUp_ = false;
 };
 
-TRandomUser::TCheck ProgramRules() {
-    return [dialogPlace = TDialogPlace()](const TRandomUser& user, const TStep& step) mutable {
+TRandomUser::TCheck ProgramRules(const THandlerRuns& runs) {
+    return [&runs, dialogPlace = TDialogPlace()](const TRandomUser& user, const TStep& step) mutable {
         TFaults faults;
         CheckTheLoopAndTheWindows(user, faults);
-        CheckTheDateAndTheDisc(faults);
+        CheckTheDateAndTheDisc(runs, faults);
         CheckTheFields(faults);
         CheckTheRepeatTimers(user, faults);
         CheckTheFocus(faults);
@@ -231,7 +260,8 @@ TEST_F(RandomInputTest, NoSequenceOfEventsBreaksTheWindows) {
     const int events = Events();
     std::cout << "[ random   ] seed " << seed << ", " << events << " events" << std::endl;
     RecordProperty("seed", std::to_string(seed));
-    TRandomUser user(seed, events, ProgramRules());
+    const THandlerRuns runs;
+    TRandomUser user(seed, events, ProgramRules(runs));
     const QString report = user.Run();
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
     std::cout << "[ random   ] " << user.StepsRun() << " events, " << user.DialogOpenings()

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "main_window_fixture.h"
 #include "repeat_timer.h"
@@ -15,6 +16,7 @@
 #include "spin_edit.h"
 #include "spin_edit_field.h"
 #include "title_bar_button.h"
+#include "window_frame.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -53,7 +55,8 @@ const TKey kOtherKeys[] = {
     {Qt::Key_V, kCtrl, true},           {Qt::Key_Insert, kShift, true},
     {Qt::Key_X, kCtrl, true},           {Qt::Key_Delete, kShift, true},
     {Qt::Key_C, kCtrl, true},           {Qt::Key_A, kCtrl, true},
-    {Qt::Key_Z, kCtrl, true},           {Qt::Key_Insert, kNone, true},
+    {Qt::Key_Z, kCtrl, false},          {Qt::Key_Y, kCtrl, false},
+    {Qt::Key_Z, kCtrl | kShift, false}, {Qt::Key_Insert, kNone, true},
     {Qt::Key_PageUp, kNone, true},      {Qt::Key_PageDown, kNone, true},
     {Qt::Key_Up, kCtrl, true},          {Qt::Key_Down, kAlt, true},
     {Qt::Key_Return, kShift, true},     {Qt::Key_Return, kCtrl, true},
@@ -141,6 +144,8 @@ TRandomUser::TRandomUser(std::uint64_t seed, int steps, TCheck check)
         next_.start(0);
     });
     for (TSpinButton* arrow : Arrows())
+        connect(arrow, &TSpinButton::Step, this, [this, arrow] { ArrowStepped(arrow); });
+    for (TSpinButton* arrow : Arrows())
         connect(arrow->RepeatTimer(), &TRepeatTimer::Tick, this, [this] {
             if (elapsing_ && !elapsed_)
                 elapsed_ = true;
@@ -186,6 +191,7 @@ int TRandomUser::ModalDepth() const {
 bool TRandomUser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Fapropos && event->type() == QEvent::ShowToParent) {
         ++openings_;
+        releasedArrow_ = nullptr;
         plan_.clear();
         next_.start(0);
     } else if (watched == Fapropos && event->type() == QEvent::HideToParent) {
@@ -206,13 +212,16 @@ void TRandomUser::Step() {
         ++eventsInTheDialog_;
     step.TextsBefore = FieldTexts();
     const int realTicksBefore = realTicks_;
+    const int stepsWithNoButtonDownBefore = stepsWithNoButtonDown_;
     Perform(step);
     // What the event caused, then what that posted in turn.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     step.RealTicks = realTicks_ - realTicksBefore;
+    step.StepsWithNoButtonDown = stepsWithNoButtonDown_ - stepsWithNoButtonDownBefore;
     const QStringList faults = check_(*this, step);
-    if (step.Effect == TEffect::OneStep && step.TextsBefore != FieldTexts())
+    if ((step.Effect == TEffect::OneStep || step.Effect == TEffect::OneStepAfterFocusMove)
+        && step.TextsBefore != FieldTexts())
         ++arrowSteps_;
     if (!faults.isEmpty() && report_.isEmpty())
         report_ = Report(step, faults);
@@ -276,8 +285,10 @@ void TRandomUser::OnMainWindow(TStep& step) {
     const int roll = Below(100);
     if (roll < 50)
         Key(step, Form1->windowHandle());
-    else if (roll < 66)
+    else if (roll < 60)
         Press(step, Form1, PointIn(RandomArrow()));
+    else if (roll < 66)
+        Tap(step, Form1, PointIn(Chance(85) ? static_cast<QWidget*>(RandomArrow()) : Form1->Bpropos));
     else if (roll < 76)
         Press(step, Form1, PointElsewhere(Form1, nullptr));
     else if (roll < 84)
@@ -294,8 +305,10 @@ void TRandomUser::OnMainWindow(TStep& step) {
         PressKey(step, Form1->windowHandle());
     else if (roll < 93)
         Click(step, Form1, PointIn(DateFields()[Below(3)]->Field()), Qt::RightButton);
-    else if (roll < 96)
+    else if (roll < 94)
         TickAStoppedTimer(step);
+    else if (roll < 96)
+        Wheel(step, Chance(60) ? PointIn(DateFields()[Below(3)]) : PointElsewhere(Form1, nullptr));
     else
         Hover(step, Form1);
 }
@@ -306,8 +319,10 @@ void TRandomUser::WhileTheDialogIsUp(TStep& step) {
         Key(step, Fapropos->windowHandle());
     else if (roll < 55)
         Key(step, Form1->windowHandle());
-    else if (roll < 62)
+    else if (roll < 59)
         Click(step, Fapropos, PointIn(Fapropos->Button1), Qt::LeftButton);
+    else if (roll < 62)
+        Tap(step, Fapropos, PointIn(Fapropos->Button1));
     else if (roll < 70)
         Press(step, Fapropos, Chance(50) ? PointIn(Fapropos->Button1) : PointElsewhere(Fapropos, nullptr));
     else if (roll < 76)
@@ -406,8 +421,9 @@ void TRandomUser::SendKey(TStep& step, QWindow* window, const TKey& key) {
 }
 
 // A few events in a row that reach what single random events seldom do: a Delete in front of
-// a digit, which may leave a 0 or an empty field, and often Tab or Shift+Tab then, or an arrow
-// held for many repeat ticks.
+// a digit, which may leave a 0 or an empty field, and often Tab or Shift+Tab then, or a tap
+// that takes the focus away (a clamp waiting for the tap's press), or an arrow held for many
+// repeat ticks.
 void TRandomUser::Plan() {
     const auto key = [this](const TKey& key) {
         plan_.push_back([this, key](TStep& step) { SendKey(step, Form1->windowHandle(), key); });
@@ -428,8 +444,13 @@ void TRandomUser::Plan() {
         for (int right = Below(3); right > 0; --right)
             key({Qt::Key_Right, kNone, true});
         key({Qt::Key_Delete, kNone, false});
-        if (Chance(50))
+        const int then = Below(100);
+        if (then < 30)
             key(Chance(50) ? TKey{Qt::Key_Tab, kNone, false} : TKey{Qt::Key_Backtab, kShift, false});
+        else if (then < 70)
+            plan_.push_back([this](TStep& step) {
+                Tap(step, Form1, PointIn(Chance(85) ? static_cast<QWidget*>(RandomArrow()) : Form1->Bpropos));
+            });
         return;
     }
     plan_.push_back([this](TStep& step) { Press(step, Form1, PointIn(RandomArrow())); });
@@ -470,8 +491,10 @@ void TRandomUser::Release(TStep& step) {
         step.Effect = TEffect::Any;
     // A release on the About button opens the dialog, and the steps inside it hold nothing.
     hold_.reset();
+    releasedArrow_ = arrow;
     if (!hold.Window.isNull())
         QTest::mouseRelease(hold.Window, Qt::LeftButton, {}, hold.At);
+    releasedArrow_ = nullptr;
 }
 
 void TRandomUser::MoveHeld(TStep& step) {
@@ -520,6 +543,51 @@ void TRandomUser::Click(TStep& step, QWidget* form, const QPoint& at, Qt::MouseB
     QTest::mouseClick(form->windowHandle(), button, {}, at);
 }
 
+// A press and its release queued together: the release waits while the press is handled, and
+// whatever the press runs, such as the change of a field the focus leaves, may handle it.
+void TRandomUser::Tap(TStep& step, QWidget* form, const QPoint& at) {
+    QWidget* target = form->childAt(at);
+    auto* arrow = qobject_cast<TSpinButton*>(target);
+    Announce(step, QStringLiteral("tap on %1 at %2 of the %3")
+                       .arg(WidgetName(target), PointName(at), WindowName(form->windowHandle())));
+    step.Effect = EffectOnTheMainWindow();
+    if (arrow != nullptr && Form1->isEnabled()) {
+        step.Effect = TEffect::OneStepAfterFocusMove;
+        step.Arrow = arrow;
+    }
+    releasedArrow_ = arrow;
+    ::Tap(form->windowHandle(), at);
+    releasedArrow_ = nullptr;
+    // Time passes after the tap: the arrow's repeat timer comes round, if it runs.
+    if (arrow != nullptr)
+        plan_.push_front([this, arrow](TStep& next) { Elapse(next, arrow); });
+}
+
+// An arrow steps while the left button holds it, and once more on its release; any other step
+// is one that no button is down for.
+void TRandomUser::ArrowStepped(const TSpinButton* arrow) {
+    if (arrow == HeldArrow())
+        return;
+    if (arrow == releasedArrow_) {
+        releasedArrow_ = nullptr;
+        return;
+    }
+    ++stepsWithNoButtonDown_;
+}
+
+// A turn of the wheel, a notch or a touchpad's part of one, up or down.
+void TRandomUser::Wheel(TStep& step, const QPoint& at) {
+    const int angles[] = {120, -120, 240, -240, 40, -40, 15};
+    const int angle = angles[Below(static_cast<int>(std::size(angles)))];
+    QWidget* under = Form1->childAt(at);
+    Announce(step, QStringLiteral("turn the wheel by %1 over %2 at %3 of the main window")
+                       .arg(angle).arg(WidgetName(under), PointName(at)));
+    const bool overAField = under != nullptr && (qobject_cast<TSpinEdit*>(under) != nullptr
+                                                 || qobject_cast<TSpinEdit*>(under->parentWidget()) != nullptr);
+    step.Effect = overAField ? TEffect::Any : TEffect::TextsUnchanged;
+    TurnWheel(Form1, at, angle);
+}
+
 void TRandomUser::Hover(TStep& step, QWidget* form) {
     const QPoint at = PointElsewhere(form, nullptr);
     Announce(step, QStringLiteral("move the pointer over %1 at %2 of the %3")
@@ -549,7 +617,7 @@ void TRandomUser::ReleaseKey(TStep& step) {
 
 // A point of the form's title bar off its icon and its buttons, where a press drags the window.
 QPoint TRandomUser::PointOnTheTitleBar(const TForm* form) {
-    const QRect bar = form->TitleBarRect();
+    const QRect bar = form->Frame().TitleBarRect();
     int right = bar.right();
     for (const TTitleBarButton* button : form->findChildren<TTitleBarButton*>())
         if (button->isVisible())

@@ -1,7 +1,7 @@
 // A user who works the program's two windows at random, from a seed: keys of every kind,
-// clicks, presses held on the spin arrows with repeat ticks, moves off the arrow and back,
-// releases on it and off it, drags by the title bars, Space and Enter held down, the fields'
-// context menus. One event per step. Each step runs from a zero timer, so that when an event
+// clicks, taps (a press and its release waiting together, handled as one), wheel turns, presses
+// held on the spin arrows with repeat ticks, moves off the arrow and back, releases on it and
+// off it, drags by the title bars, Space and Enter held down, the fields' context menus. One event per step. Each step runs from a zero timer, so that when an event
 // opens the About dialog the steps go on inside its modal loop; after every event the events
 // it caused are handled and the caller's check runs. The first fault found ends the run.
 #pragma once
@@ -39,6 +39,7 @@ enum class TEffect {
     Any,             // it may move the focus out of a field, which may bring the field into range
     TextsUnchanged,
     OneStep,         // the field of the arrow steps once in the arrow's direction, the others stay
+    OneStepAfterFocusMove,  // the same, but the field the focus left may be brought into its range
 };
 
 struct TStep {
@@ -49,6 +50,7 @@ struct TStep {
     bool ArrowHeld = false;              // a press on an arrow of the enabled main window
     std::array<QString, 3> TextsBefore;
     int RealTicks = 0;                   // repeat ticks of the real clock during the step
+    int StepsWithNoButtonDown = 0;       // arrow steps during the step but for the one on a release
 };
 
 // The texts of the year, month and day fields.
@@ -109,6 +111,9 @@ private:
     void TickAStoppedTimer(TStep& step);
     void Elapse(TStep& step, TSpinButton* arrow);
     void Click(TStep& step, QWidget* form, const QPoint& at, Qt::MouseButton button);
+    void Tap(TStep& step, QWidget* form, const QPoint& at);
+    void Wheel(TStep& step, const QPoint& at);
+    void ArrowStepped(const TSpinButton* arrow);
     void Hover(TStep& step, QWidget* form);
     void PressKey(TStep& step, QWindow* window);
     void ReleaseKey(TStep& step);
@@ -146,5 +151,7 @@ private:
     int eventsInTheDialog_ = 0;
     int arrowSteps_ = 0;
     int realTicks_ = 0;
+    const TSpinButton* releasedArrow_ = nullptr;  // may step once, on the release under way
+    int stepsWithNoButtonDown_ = 0;
     QEventLoop* loop_ = nullptr;
 };

@@ -1,4 +1,5 @@
-// Runs a test program's tests offscreen, inside one Qt application that outlives each test's
+// Runs a test program's tests offscreen, unless the command line names another platform
+// (-platform xcb, which Qt obeys before the environment), inside one Qt application that outlives each test's
 // application object: a test's TApplication finds this one and uses it. Built with
 // OFFSCREEN_SCALE_FACTOR, the screen has that many device pixels to a layout pixel; Qt reads
 // the factor only before the application exists.

@@ -125,6 +125,57 @@ TEST_F(MainWindowTest, PastingChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+// The wheel over a field steps it as the arrow keys do and runs the handler at once; over the
+// moon, the About button or the frames it does nothing.
+TEST_F(MainWindowTest, TheWheelStepsTheFieldUnderThePointerAndNothingElse) {
+    ShowDate(2031, 12, 5);
+    TurnWheel(Form1->SpinEdit1->Field(), 120);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 5));
+    TurnWheel(Form1->SpinEdit3->DownButton(), -240);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 3));
+    TurnWheel(Form1->SpinEdit2->Field(), 120);
+    EXPECT_EQ(changes, 3);
+    ExpectDiscFollowsTheFields();
+    const QPoint elsewhere[] = {
+        Form1->Shape1->geometry().center(),
+        Form1->Bpropos->geometry().center(),
+        Form1->GroupBox1->geometry().topLeft() + QPoint(4, 4),
+        Form1->GroupBox3->geometry().bottomRight() - QPoint(4, 4),
+        Form1->Shape4->geometry().center(),
+    };
+    for (const QPoint& at : elsewhere) {
+        for (const int angle : {120, -120}) {
+            SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+            TurnWheel(Form1, Form1->ClientArea()->mapTo(Form1, at), angle);
+        }
+    }
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(Beeps(), 0);
+    EXPECT_EQ(SelectedDate, DateOf(2032, 12, 3));
+}
+
+// Undo and redo are the field's own edit's: each change they make runs the handler, and a 0
+// they bring back is brought into range when the focus leaves.
+TEST_F(MainWindowTest, UndoAndRedoBringADeleteBackAndTakeItAgainAndTheDiscFollows) {
+    ShowDate(2031, 10, 5);
+    ClickInto(Form1->SpinEdit2);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "10");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 10, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "0");
+    EXPECT_EQ(SelectedDate, DateOf(2031, 0, 5));
+    ExpectDiscFollowsTheFields();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "1");
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(Beeps(), 0);
+    ExpectDiscFollowsTheFields();
+}
+
 TEST_F(MainWindowTest, TheTextCanBeSelectedCopiedAndCutShortWithDeleteButNotCut) {
     ShowDate(2000, 10, 21);
     ClickInto(Form1->SpinEdit1);
@@ -297,6 +348,36 @@ TEST_F(MainWindowTest, ARepeatTickWaitingWhileTheHandlerRunsStepsInsideIt) {
     QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, up->mapTo(Form1, up->rect().center()));
     EXPECT_EQ(Form1->SpinEdit3->Text(), "13");
     ExpectDiscFollowsTheFields();
+}
+
+// A quick click whose press and release wait together, as a touchpad tap gives, while the
+// month holds a 0 out of its range: the focus moving into the arrow's field brings the 0 to 1,
+// and the handler that this runs handles the waiting release. The arrow steps once, on that
+// release, and nothing goes on repeating.
+TEST_F(MainWindowTest, ATapOnAnArrowWhileAZeroWaitsForItsBoundStepsOnceAndStops) {
+    const struct {
+        const char* what;
+        TSpinButton* (*arrow)();
+        TDateParts after;
+    } cases[] = {
+        {"year up", [] { return Form1->SpinEdit1->UpButton(); }, DateOf(2032, 1, 5)},
+        {"day down", [] { return Form1->SpinEdit3->DownButton(); }, DateOf(2031, 1, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowDate(2031, 10, 5);
+        Form1->Bpropos->setFocus();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Delete})
+            Key(key);
+        ASSERT_EQ(Form1->SpinEdit2->Text(), "0");
+        TSpinButton* arrow = c.arrow();
+        Tap(arrow);
+        EXPECT_EQ(SelectedDate, c.after);
+        EXPECT_TRUE(arrow->parentWidget()->hasFocus());
+        EXPECT_FALSE(arrow->IsDown());
+        EXPECT_FALSE(arrow->RepeatTimer()->IsActive());
+        ExpectDiscFollowsTheFields();
+    }
 }
 
 // The change handler lets waiting events run before it computes the moon; a change waiting

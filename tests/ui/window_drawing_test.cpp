@@ -12,6 +12,7 @@
 #include "colors.h"
 #include "main_window_fixture.h"
 #include "paint_recorder.h"
+#include "window_frame.h"
 #include "window_metrics.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(WindowDrawingTest, NavyBarOnTheLeftAndMaroonBarAlongTheBottomInBlackOutli
 // The colours along the top row of the title bar, one per run of equal pixels.
 QList<QColor> TitleBarBands() {
     const QImage image = WindowImage();
-    const QRect bar = Form1->TitleBarRect();
+    const QRect bar = Form1->Frame().TitleBarRect();
     QList<QColor> bands;
     for (int x = bar.left(); x <= bar.right(); ++x) {
         const QColor colour = image.pixelColor(x, bar.top());
@@ -164,7 +165,7 @@ TEST_F(WindowDrawingTest, TitleBarRunsInSixtyFourBandsFromMaroonToTheCaptionColo
 
 TEST_F(WindowDrawingTest, TitleBarShowsTheTextsInTheCaptionTextColour) {
     const QImage image = WindowImage();
-    const QRect room = Form1->TitleBarState().TextRoom;
+    const QRect room = Form1->Frame().TitleBarState().TextRoom;
     const QColor text = ToQColor(clCaptionText);
     int textPixels = 0;
     for (int y = room.top(); y <= room.bottom(); ++y)
@@ -176,7 +177,7 @@ TEST_F(WindowDrawingTest, TitleBarShowsTheTextsInTheCaptionTextColour) {
 // The gradient holds no grey; the light-grey crescent of the window icon does.
 TEST_F(WindowDrawingTest, TitleBarShowsTheWindowIconAtTheLeft) {
     const QImage image = WindowImage();
-    const QRect icon = WindowMetrics::SmallIconRect(Form1->TitleBarRect());
+    const QRect icon = WindowMetrics::SmallIconRect(Form1->Frame().TitleBarRect());
     const auto isLightGrey = [](const QColor& c) {
         return c.red() > 128 && std::abs(c.red() - c.green()) < 16 && std::abs(c.green() - c.blue()) < 16;
     };
@@ -196,7 +197,7 @@ TEST_F(WindowDrawingTest, CaptionIsTheThreeTextsJoined) {
 TEST_F(WindowDrawingTest, ANarrowTitleBarDropsTheCompanyFirstThenTheProductName) {
     const TMSOfficeCaption* caption = Form1->MSOfficeCaption1;
     const QList<const TCaptionText*> all = {caption->CompanyText(), caption->AppNameText(), caption->CaptionText()};
-    TTitleBarState state = Form1->TitleBarState();
+    TTitleBarState state = Form1->Frame().TitleBarState();
     EXPECT_EQ(caption->TextsShown(state), all);
     QList<qsizetype> counts;
     for (int width = state.TextRoom.width(); width >= 0; --width) {

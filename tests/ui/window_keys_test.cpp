@@ -6,6 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "title_bar_button.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -113,6 +114,20 @@ TEST_F(AboutButtonTest, EnterSpaceTheAcceleratorOrAClickOpenTheAboutDialog) {
     EXPECT_EQ(changes, 0);
 }
 
+// A tap's release waits while the press moves the focus from a month of 0, which brings it to
+// 1 and runs the change handler; the handler handles the release, and the button still opens
+// the dialog.
+TEST_F(AboutButtonTest, ATapWhileAZeroWaitsForItsBoundOpensTheAboutDialog) {
+    ShowDate(2031, 10, 5);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Delete})
+        Key(key);
+    ASSERT_EQ(Form1->SpinEdit2->Text(), "0");
+    EXPECT_TRUE(OpensTheAboutDialog([] { Tap(Form1->Bpropos); }));
+    EXPECT_EQ(Form1->SpinEdit2->Text(), "1");
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    ExpectDiscFollowsTheFields();
+}
+
 TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowTakesNoInput) {
     EXPECT_TRUE(OpensTheAboutDialog([] {
         QTimer::singleShot(0, Form1, [] {
@@ -150,7 +165,7 @@ TEST_F(AboutButtonTest, WhileTheDialogIsUpTheMainWindowStillRepaintsAndShowsInac
             Form1->ClientArea()->installEventFilter(&spy);
             Form1->ClientArea()->update();
             repainted = WaitFor([&] { return spy.painted; });
-            const QRect bar = Form1->TitleBarRect();
+            const QRect bar = Form1->Frame().TitleBarRect();
             barEnd = Form1->grab().toImage().pixelColor(bar.right(), bar.top());
         });
         Form1->Bpropos->Click();
@@ -187,7 +202,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingTheMainWindowEndsTheProgram) {
              ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
              QWidget* menu = QApplication::activePopupWidget();
              for (QAction* action : menu->actions())
-                 if (action->text().startsWith(QStringLiteral("Fermer")))
+                 if (action->text().startsWith(QStringLiteral("&Fermer")))
                      action->trigger();
          }},
     };

@@ -10,6 +10,7 @@
 
 #include "font.h"
 #include "form.h"
+#include "window_frame.h"
 #include "window_testing.h"
 
 namespace {
@@ -77,6 +78,25 @@ TEST_F(ApplicationTest, TitleNamesTheApplication) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "pelmira");
 }
 
+// What X11 taskbars and icon boxes show for the main window, set before or after it exists;
+// the other forms keep none of their own.
+TEST(ApplicationTitle, IsTheMainFormsIconName) {
+    for (const bool titleFirst : {true, false}) {
+        SCOPED_TRACE(titleFirst ? "title first" : "forms first");
+        TApplication application;
+        if (titleFirst)
+            application.SetTitle("pelmira");
+        TForm* mainForm = nullptr;
+        TForm* other = nullptr;
+        application.CreateForm(mainForm);
+        application.CreateForm(other);
+        if (!titleFirst)
+            application.SetTitle("pelmira");
+        EXPECT_EQ(mainForm->windowIconText(), "pelmira");
+        EXPECT_EQ(other->windowIconText(), "");
+    }
+}
+
 TEST_F(ApplicationTest, QtWidgetsStartInTheLayersDefaultFont) {
     const QFont expected = TFont().ToQFont();
     EXPECT_EQ(QApplication::font().families(), expected.families());
@@ -105,15 +125,15 @@ const std::vector<TClosingWay>& ClosingWays() {
         {"Alt+F4", [](TForm& form) { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }},
         {"close button",
          [](TForm& form) {
-             const QRect bar = form.TitleBarRect();
+             const QRect bar = form.Frame().TitleBarRect();
              QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(bar.right() - 8, bar.center().y()));
          }},
         {"system menu",
          [](TForm& form) {
-             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.TitleBarRect().topLeft() + QPoint(30, 8));
+             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.Frame().TitleBarRect().topLeft() + QPoint(30, 8));
              if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                  for (QAction* action : menu->actions())
-                     if (action->text() == QStringLiteral("Fermer\tAlt+F4"))
+                     if (action->text() == QStringLiteral("&Fermer"))
                          action->trigger();
          }},
     };

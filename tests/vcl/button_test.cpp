@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWindow>
 
 #include <map>
@@ -41,13 +42,28 @@ protected:
 
 TEST_F(ButtonTest, IsATabStopByDefault) {
     EXPECT_TRUE(first_->TabStop());
-    EXPECT_EQ(first_->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(first_->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
 
 TEST_F(ButtonTest, ClicksOnPressAndReleaseInside) {
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InForm(second_, second_->rect().center()));
     EXPECT_EQ(clicks_[second_], 1);
     EXPECT_EQ(form_->focusWidget(), second_);
+}
+
+// A press moves the focus to the button. Where the control the focus leaves runs a handler
+// that lets waiting input be handled, the release of a quick click is handled inside that
+// move: the button still clicks once and is not left pushed in.
+TEST_F(ButtonTest, ATapWhoseReleaseComesInsideTheFocusMoveClicksOnce) {
+    first_->setFocus();
+    QObject::connect(qApp, &QApplication::focusChanged, form_, [this](QWidget* old, QWidget*) {
+        if (old == first_)
+            QCoreApplication::processEvents();
+    });
+    Tap(second_);
+    EXPECT_EQ(clicks_[second_], 1);
+    EXPECT_EQ(form_->focusWidget(), second_);
+    EXPECT_EQ(second_->grab().toImage().pixelColor(1, 1), ToQColor(clBtnHighlight));
 }
 
 TEST_F(ButtonTest, ReleasingOutsideDoesNotClick) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "form.h"
+#include "keyboard_move.h"
+#include "window_frame.h"
 #include "ms_office_caption.h"
 #include "title_bar_button.h"
 #include "window_metrics.h"
@@ -48,7 +52,7 @@ protected:
     }
 
     // A spot of the bar clear of the icon, the caption and the buttons.
-    static QPoint PlainBarSpot(const TForm& form) { return form.TitleBarRect().topLeft() + QPoint(200, 2); }
+    static QPoint PlainBarSpot(const TForm& form) { return form.Frame().TitleBarRect().topLeft() + QPoint(200, 2); }
 
     static const TTitleBarButton* FindButton(const TForm& form, TTitleBarButtonKind kind) {
         for (const TTitleBarButton* button : form.findChildren<TTitleBarButton*>())
@@ -131,20 +135,20 @@ TEST_F(FormTest, TitleBarShowsTheActivationState) {
     TForm& form = MakeForm(bsSingle, MainIcons, "Wwwww");
     TForm& other = MakeForm(bsSingle, MainIcons);
     ShowActive(form);
-    const QRect textRoom = form.TitleBarState().TextRoom;
+    const QRect textRoom = form.Frame().TitleBarState().TextRoom;
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clActiveCaption));
     EXPECT_TRUE(HasPixelOf(form, textRoom, ToQColor(clCaptionText)));
     ShowActive(other);
     EXPECT_FALSE(form.isActiveWindow());
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clInactiveCaption));
     EXPECT_TRUE(HasPixelOf(form, textRoom, ToQColor(clInactiveCaptionText)));
-    EXPECT_FALSE(HasPixelOf(form, form.TitleBarRect(), ToQColor(clActiveCaption)));
+    EXPECT_FALSE(HasPixelOf(form, form.Frame().TitleBarRect(), ToQColor(clActiveCaption)));
 }
 
 TEST_F(FormTest, EmptyCaptionLeavesThePlainBar) {
     TForm& form = MakeForm(bsSingle, MainIcons, "");
     ShowActive(form);
-    EXPECT_FALSE(HasPixelOf(form, form.TitleBarState().TextRoom, ToQColor(clCaptionText)));
+    EXPECT_FALSE(HasPixelOf(form, form.Frame().TitleBarState().TextRoom, ToQColor(clCaptionText)));
 }
 
 struct TButtonsCase {
@@ -180,11 +184,11 @@ TEST_F(FormTest, TitleBarButtonsFollowTheBorderIcons) {
         if (minimize != nullptr) {
             EXPECT_EQ(minimize->isEnabled(), c.MinimizeEnabled);
         }
-        const QRect bar = form.TitleBarRect();
+        const QRect bar = form.Frame().TitleBarRect();
         const QRect closeSpot(bar.right() + 1 - ButtonMargin - ButtonWidth, bar.top() + ButtonMargin, ButtonWidth, ButtonHeight);
         EXPECT_EQ(HasPixelOf(form, closeSpot, ToQColor(clBtnFace)), c.Close);
         EXPECT_EQ(HasPixelOf(form, closeSpot, ToQColor(clBlack)), c.Close);
-        EXPECT_LE(form.TitleBarState().TextRoom.right(), (close != nullptr ? closeSpot.left() : bar.right()));
+        EXPECT_LE(form.Frame().TitleBarState().TextRoom.right(), (close != nullptr ? closeSpot.left() : bar.right()));
         form.hide();
     }
 }
@@ -218,10 +222,10 @@ TEST_F(FormTest, SmallIconWhereTheBorderStyleShowsOne) {
         TForm& form = MakeForm(style, icons);
         form.SetIcon(RedIcon());
         ShowActive(form);
-        const QRect bar = form.TitleBarRect();
+        const QRect bar = form.Frame().TitleBarRect();
         const QRect iconSpot(bar.left() + SmallIconLeft, bar.top() + 1, SmallIconSize, SmallIconSize);
         EXPECT_EQ(PixelAt(form, iconSpot.center()) == QColor(Qt::red), shown);
-        EXPECT_EQ(form.TitleBarState().Icon.isNull(), !shown);
+        EXPECT_EQ(form.Frame().TitleBarState().Icon.isNull(), !shown);
         form.hide();
     }
 }
@@ -242,10 +246,10 @@ TEST_F(FormTest, AttachedPainterPaintsTheBarAndTheFormAddsTheButtons) {
     TForm& form = MakeForm(bsSingle, MainIcons, "Tavrolex Pelmira version 1.0");
     form.SetIcon(RedIcon());
     TRecordingPainter painter;
-    form.SetTitleBarPainter(&painter);
+    form.Frame().SetTitleBarPainter(&painter);
     ShowActive(form);
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), QColor(Qt::green));
-    EXPECT_EQ(painter.Bar, form.TitleBarRect());
+    EXPECT_EQ(painter.Bar, form.Frame().TitleBarRect());
     EXPECT_TRUE(painter.State.Active);
     EXPECT_EQ(painter.State.Caption, "Tavrolex Pelmira version 1.0");
     EXPECT_FALSE(painter.State.Icon.isNull());
@@ -253,7 +257,7 @@ TEST_F(FormTest, AttachedPainterPaintsTheBarAndTheFormAddsTheButtons) {
     const TTitleBarButton* close = FindButton(form, TTitleBarButtonKind::Close);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(HasPixelOf(form, close->geometry(), ToQColor(clBtnFace)));
-    form.SetTitleBarPainter(nullptr);
+    form.Frame().SetTitleBarPainter(nullptr);
     EXPECT_EQ(PixelAt(form, PlainBarSpot(form)), ToQColor(clActiveCaption));
 }
 
@@ -276,30 +280,105 @@ TEST_F(FormTest, SystemMenuOpensOnTheBarAndWithAltSpace) {
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, PlainBarSpot(form));
     QMenu* menu = OpenPopupMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Texts(*menu), (QStringList{"Restaurer", "Déplacer", "Taille", "Réduire", "Agrandir", "Fermer\tAlt+F4"}));
+    EXPECT_EQ(Texts(*menu), (QStringList{"&Restaurer", "&Déplacer", "&Taille", "Réd&uire", "Agr&andir", "&Fermer"}));
     const auto enabled = [menu](const QString& text) {
         for (const QAction* action : menu->actions())
             if (action->text() == text)
                 return action->isEnabled();
         return false;
     };
-    EXPECT_FALSE(enabled("Restaurer"));
-    EXPECT_TRUE(enabled("Réduire"));
-    EXPECT_FALSE(enabled("Agrandir"));
-    EXPECT_TRUE(enabled("Fermer\tAlt+F4"));
+    EXPECT_FALSE(enabled("&Restaurer"));
+    EXPECT_TRUE(enabled("Réd&uire"));
+    EXPECT_FALSE(enabled("Agr&andir"));
+    EXPECT_TRUE(enabled("&Fermer"));
+    EXPECT_EQ(menu->actions().constLast()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     menu->close();
     ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
 
     for (const auto& open : std::vector<std::function<void()>>{
              [&] { QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier); },
-             [&] { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, SmallIconRect(form.TitleBarRect()).center()); }}) {
+             [&] { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, SmallIconRect(form.Frame().TitleBarRect()).center()); }}) {
         ShowActive(form);
         open();
         ASSERT_NE(OpenPopupMenu(), nullptr);
-        EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("Fermer\tAlt+F4"));
+        EXPECT_TRUE(Texts(*OpenPopupMenu()).contains("&Fermer"));
         OpenPopupMenu()->close();
         ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
     }
+}
+
+// Each item's accelerator letter, typed in the open menu, does what the item does.
+TEST_F(FormTest, TheSystemMenusLettersChooseItsItems) {
+    const struct {
+        Qt::Key Letter;
+        std::function<bool(const TForm&)> Done;
+    } cases[] = {
+        {Qt::Key_U, [](const TForm& form) { return form.isMinimized(); }},
+        {Qt::Key_F, [](const TForm& form) { return !form.isVisible(); }},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(QKeySequence(item.Letter).toString().toStdString());
+        TForm& form = MakeForm(bsSingle, MainIcons);
+        ShowActive(form);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_NE(OpenPopupMenu(), nullptr);
+        QTest::keyClick(OpenPopupMenu(), item.Letter);
+        EXPECT_TRUE(WaitFor([&] { return item.Done(form); }));
+    }
+}
+
+// "Déplacer" chosen from the keyboard: the arrow keys move the window a step each, Enter leaves
+// it there and Esc puts it back; once the move is over the keys go to the form again.
+TEST_F(FormTest, DeplacerMovesTheWindowWithTheArrowKeys) {
+    constexpr int step = TKeyboardMove::Step;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "Esc" : "Enter");
+        TForm& form = ShowDraggableForm();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_NE(OpenPopupMenu(), nullptr);
+        QTest::keyClick(OpenPopupMenu(), Qt::Key_D);
+        ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+        for (const Qt::Key arrow : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(form.windowHandle(), arrow);
+        EXPECT_EQ(form.pos(), QPoint(100 + step, 80 + step));
+        QTest::keyClick(form.windowHandle(), cancelled ? Qt::Key_Escape : Qt::Key_Return);
+        const QPoint end = cancelled ? QPoint(100, 80) : QPoint(100 + step, 80 + step);
+        EXPECT_EQ(form.pos(), end);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+        EXPECT_EQ(form.pos(), end);
+        QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+// A click anywhere, as the window system's own keyboard move has it, ends the move there.
+TEST_F(FormTest, AClickEndsTheKeyboardMove) {
+    TForm& form = ShowDraggableForm();
+    form.Frame().StartMove();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.ClientArea()->geometry().center());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(form.pos(), QPoint(100, 80 + TKeyboardMove::Step));
+}
+
+// A screen reader meets a menu, the one Qt announces at its opening, and its items by their
+// names without the accelerator marks.
+TEST_F(FormTest, TheSystemMenuIsAMenuToAccessibility) {
+    TForm& form = MakeForm(bsSingle, MainIcons);
+    ShowActive(form);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+    ASSERT_NE(OpenPopupMenu(), nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(OpenPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    QStringList items;
+    for (int index = 0; index < menu->childCount(); ++index)
+        if (menu->child(index)->role() == QAccessible::MenuItem)
+            items << menu->child(index)->text(QAccessible::Name);
+    EXPECT_EQ(items, (QStringList{"Restaurer", "Déplacer", "Taille", "Réduire", "Agrandir", "Fermer"}));
+    EXPECT_EQ(menu->child(menu->childCount() - 1)->text(QAccessible::Accelerator), "Alt+F4");
+    OpenPopupMenu()->close();
 }
 
 // The classic bar and the gradient caption bar alike draw the icon exactly where a click opens
@@ -312,7 +391,7 @@ TEST_F(FormTest, TheIconStandsWhereAClickOpensTheSystemMenu) {
             new TMSOfficeCaption(&form);
         form.SetIcon(RedIcon());
         ShowActive(form);
-        const QRect place = form.TitleBarState().IconPlace;
+        const QRect place = form.Frame().TitleBarState().IconPlace;
         const QImage image = form.grab().toImage();
         QList<int> redColumns;
         for (int x = 0; x < image.width(); ++x)
@@ -342,7 +421,7 @@ TEST_F(FormTest, NoSystemMenuWithoutTheSystemMenuIcon) {
 
 TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(form.windowHandle(), grip + QPoint(-30, 45));
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
@@ -355,7 +434,7 @@ TEST_F(FormTest, DraggingTheTitleBarMovesTheWindow) {
 // with the button held, the window stays put until the pointer passes the drag distance.
 TEST_F(FormTest, TheTitleBarMovesTheWindowOnlyPastTheDragDistance) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     const int distance = QApplication::startDragDistance();
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);
@@ -382,7 +461,7 @@ TEST_F(FormTest, DraggingTheClientAreaDoesNotMoveTheWindow) {
 // behind: a later press and move in the client area does not move the window.
 TEST_F(FormTest, ADragCutShortByHidingTheWindowEndsWithIt) {
     TForm& form = ShowDraggableForm();
-    const QPoint grip = form.TitleBarRect().topLeft() + QPoint(60, 8);
+    const QPoint grip = form.Frame().TitleBarRect().topLeft() + QPoint(60, 8);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, grip);
     form.hide();
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grip);

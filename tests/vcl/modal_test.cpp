@@ -8,6 +8,7 @@
 
 #include "button.h"
 #include "form.h"
+#include "window_frame.h"
 #include "window_testing.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_F(ModalTest, OtherFormsTakeNoInputWhileUpAndAreActiveAgainAfter) {
         QTest::keyClick(main_->windowHandle(), Qt::Key_A, Qt::AltModifier);
         QTest::keyClick(main_->About, Qt::Key_Return);
         QTest::keyClick(main_->About, Qt::Key_Space);
-        QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, main_->TitleBarRect().topLeft() + QPoint(40, 8));
+        QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, main_->Frame().TitleBarRect().topLeft() + QPoint(40, 8));
         dialog_->Close();
     });
     EXPECT_TRUE(mainDisabled);
@@ -181,6 +182,9 @@ TEST_F(ModalTest, TheDialogTakesTheActivationBackFromAFormItDisabled) {
         const auto watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dialog_, [&](QWindow* window) {
             mainActivated = mainActivated || window == main_->windowHandle();
         });
+        // The blocked window says it takes no focus; a window system may activate it all the same.
+        EXPECT_TRUE(main_->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        main_->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
         main_->activateWindow();
         dialogActiveAgain = WaitFor([&] { return mainActivated && dialog_->isActiveWindow(); });
         QObject::disconnect(watch);
@@ -191,6 +195,7 @@ TEST_F(ModalTest, TheDialogTakesTheActivationBackFromAFormItDisabled) {
     EXPECT_EQ(dialog_->focusWidget(), dialog_->Ok);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_TRUE(WaitFor([this] { return main_->isActiveWindow(); }));
+    EXPECT_FALSE(main_->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 TEST_F(ModalTest, OpensWhereItWasLeft) {
@@ -198,7 +203,7 @@ TEST_F(ModalTest, OpensWhereItWasLeft) {
     QPoint draggedTo;
     ShowDialogWhile([&] {
         firstPosition = dialog_->pos();
-        const QPoint grip = dialog_->TitleBarRect().topLeft() + QPoint(50, 8);
+        const QPoint grip = dialog_->Frame().TitleBarRect().topLeft() + QPoint(50, 8);
         QTest::mousePress(dialog_->windowHandle(), Qt::LeftButton, {}, grip);
         QTest::mouseMove(dialog_->windowHandle(), grip + QPoint(40, 30));
         // The window has followed the pointer, which is over the grip again.

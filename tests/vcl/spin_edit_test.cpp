@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "beep.h"
 #include "colors.h"
@@ -19,6 +20,7 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "spin_edit_field.h"
+#include "widget_testing.h"
 
 using namespace std::chrono_literals;
 
@@ -345,24 +347,62 @@ TEST_F(SpinEditRoadTest, DropIsRefusedOnEntry) {
     EXPECT_FALSE(enter.isAccepted());
 }
 
+// On X11, where another program holds the primary selection (with_primary_selection.sh gives
+// its text): a middle click pastes it into a plain editor, and into this field not at all.
 TEST_F(SpinEditRoadTest, MiddleClickDoesNotPasteTheSelection) {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        GTEST_SKIP() << "this platform has no selection clipboard";
-    PrepareRoad(false);
-    QGuiApplication::clipboard()->setText("77", QClipboard::Selection);
-    QTest::mouseClick(Field(), Qt::MiddleButton);
-    EXPECT_EQ(spin->Text(), "10");
-}
-
-TEST_F(SpinEditRoadTest, UndoBringsADeletedTextBackOnlyWithAnEditor) {
+    const QString held = qEnvironmentVariable("PELMIRA_PRIMARY_SELECTION");
+    ASSERT_FALSE(held.isEmpty()) << "run it through with_primary_selection.sh";
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    ASSERT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), held);
     for (const bool editorEnabled : {true, false}) {
         SCOPED_TRACE(editorEnabled ? "editor" : "no editor");
-        PrepareRoad(editorEnabled);
-        Key(Qt::Key_Delete);
-        ASSERT_EQ(spin->Text(), "");
-        Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(spin->Text(), editorEnabled ? "10" : "");
+        Configure(0, 0, 10, editorEnabled);
+        QTest::mouseClick(Field(), Qt::MiddleButton, {}, Field()->rect().center());
+        EXPECT_EQ(spin->Text().contains(held), editorEnabled);
+        EXPECT_EQ(Changes(), editorEnabled ? 1 : 0);
     }
+}
+
+// Undo and redo are the line edit's own, with or without an editor, by every chord for them.
+TEST_F(SpinEditRoadTest, UndoBringsADeletedTextBackAndRedoTakesItAgain) {
+    const QKeyCombination undos[] = {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace};
+    const QKeyCombination redos[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    for (const bool editorEnabled : {true, false}) {
+        for (const QKeyCombination undo : undos) {
+            for (const QKeyCombination redo : redos) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 then %3")
+                                 .arg(editorEnabled ? "editor" : "no editor", QKeySequence(undo).toString(),
+                                      QKeySequence(redo).toString())
+                                 .toStdString());
+                PrepareRoad(editorEnabled);
+                Key(Qt::Key_Delete);
+                Key(undo.key(), undo.keyboardModifiers());
+                EXPECT_EQ(spin->Text(), "10");
+                Key(redo.key(), redo.keyboardModifiers());
+                EXPECT_EQ(changedTexts, QStringList({"", "10", ""}));
+                EXPECT_EQ(beeps, 0);
+            }
+        }
+    }
+}
+
+// A value set by the program or a step starts the history afresh: undo brings back only what
+// Delete took since, so it never undoes a step nor a value brought into range.
+TEST_F(SpinEditRoadTest, UndoReachesNoFurtherBackThanTheLastValueSet) {
+    Configure(1, 12, 10);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(changedTexts, QStringList({"0", "1"}));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(changedTexts, QStringList({"0", "1", "", "1"}));
+    other->setFocus();
+    Field()->setFocus();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(spin->Text(), "1");
 }
 
 TEST_F(SpinEditRoadTest, CopyWorksWithoutEditor) {
@@ -430,6 +470,49 @@ TEST_F(SpinEditRoadTest, ContextMenuOfAPlainEditorCanPaste) {
     EXPECT_TRUE(paste->isEnabled());
     menu->close();
 }
+
+enum class Part { Text, UpArrow, DownArrow };
+
+struct WheelCase {
+    const char* what;
+    int minValue, maxValue, start, increment;
+    Part over;
+    std::vector<int> angles;
+    QStringList texts;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SpinEditWheelTest : public SpinEditTest, public testing::WithParamInterface<WheelCase> {};
+
+// The wheel steps the field as Up and Down do, whichever of its parts the pointer is on.
+TEST_P(SpinEditWheelTest, StepsOncePerNotchWithinTheRange) {
+    const WheelCase& c = GetParam();
+    Configure(c.minValue, c.maxValue, c.start);
+    spin->SetIncrement(c.increment);
+    other->setFocus();
+    QWidget* over = c.over == Part::Text ? static_cast<QWidget*>(Field())
+                    : c.over == Part::UpArrow ? static_cast<QWidget*>(spin->UpButton())
+                                              : spin->DownButton();
+    for (const int angle : c.angles)
+        TurnWheel(over, angle);
+    EXPECT_EQ(changedTexts, c.texts);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(other->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notches, SpinEditWheelTest, testing::Values(
+    WheelCase{"one notch up", 1, 12, 5, 1, Part::Text, {120}, {"6"}},
+    WheelCase{"one notch down over the upper arrow", 1, 12, 5, 1, Part::UpArrow, {-120}, {"4"}},
+    WheelCase{"two notches at once", 1, 12, 5, 1, Part::DownArrow, {240}, {"6", "7"}},
+    WheelCase{"a touchpad's small steps", 1, 12, 5, 1, Part::Text, {40, 40, 30, 10, 40, 40, 40}, {"6", "7"}},
+    WheelCase{"less than a notch", 1, 12, 5, 1, Part::Text, {60, -30, 60}, {}},
+    WheelCase{"by the increment", 1, 31, 5, 10, Part::Text, {120, -120, -120}, {"15", "5", "1"}},
+    WheelCase{"up at the upper bound", 1, 12, 12, 1, Part::Text, {120, 120}, {}},
+    WheelCase{"down at the lower bound", 1, 31, 1, 1, Part::DownArrow, {-120}, {}},
+    WheelCase{"below zero without bounds", 0, 0, 0, 1, Part::Text, {-120}, {"-1"}}));
 
 TEST_F(SpinEditTest, DeleteAndTheCaretKeysWorkWithoutEditor) {
     Configure(0, 0, 123);
@@ -578,6 +661,23 @@ TEST_F(SpinEditArrowTest, AReleaseHandledInsideTheChangeStepsOnceMore) {
     EXPECT_EQ(changedTexts, QStringList({"2", "3"}));
     EXPECT_EQ(spin->Text(), "3");
     EXPECT_FALSE(Repeat()->IsActive());
+}
+
+// A press on an arrow moves the focus into the field. Where the control the focus leaves runs
+// a handler that lets waiting input be handled, as the program's change handler does, the
+// release of a quick click is handled inside that move: the click still steps once, on its
+// release, and leaves nothing held or repeating.
+TEST_F(SpinEditArrowTest, ATapWhoseReleaseComesInsideTheFocusMoveStepsOnceAndHoldsNothing) {
+    QObject::connect(qApp, &QApplication::focusChanged, spin, [this](QWidget* old, QWidget*) {
+        if (old == other)
+            QCoreApplication::processEvents();
+    });
+    Tap(Up());
+    EXPECT_EQ(changedTexts, QStringList({"2"}));
+    EXPECT_TRUE(Field()->hasFocus());
+    EXPECT_FALSE(Up()->IsDown());
+    EXPECT_FALSE(Repeat()->IsActive());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(SpinEditArrowTest, LosingTheHoldStopsTheRepeatWithoutAStep) {

@@ -1,0 +1,37 @@
+#include "title_bar_drag.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "window_system.h"
+
+void TTitleBarDrag::Press(const QWidget& window, const QPoint& globalPosition) {
+    stage_ = TStage::Pending;
+    offset_ = globalPosition - window.frameGeometry().topLeft();
+}
+
+void TTitleBarDrag::Move(QWidget& window, const QMouseEvent& event) {
+    if (stage_ == TStage::None)
+        return;
+    if (!event.buttons().testFlag(Qt::LeftButton)) {
+        End();
+        return;
+    }
+    const QPoint pointer = event.globalPosition().toPoint();
+    if (stage_ == TStage::Pending) {
+        if ((pointer - window.frameGeometry().topLeft() - offset_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        if (RunsOnWayland() && window.windowHandle() != nullptr && window.windowHandle()->startSystemMove()) {
+            stage_ = TStage::None;
+            return;
+        }
+        stage_ = TStage::Own;
+    }
+    window.move(pointer - offset_);
+}
+
+void TTitleBarDrag::End() {
+    stage_ = TStage::None;
+}
