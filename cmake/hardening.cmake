@@ -1,7 +1,8 @@
 # The release build is hardened as Debian hardens its packages: the flags that dpkg-buildflags
 # gives with every hardening feature on (stack protector, fortify, format checks, full RELRO
 # with bind-now), without its debugging and optimisation choices, which stay the build type's.
-# Executables are position independent.
+# Executables are position independent. For Windows, RELRO and bind-now, which are ELF's, have no
+# meaning; the stack protector's run-time support (libssp) comes with it at the link.
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   return()
 endif()
@@ -13,9 +14,15 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   list(FILTER flags EXCLUDE REGEX "^-(g|O[0-9sgz]?|ffile-prefix-map=.*)$")
   if(kind STREQUAL "LDFLAGS")
+    if(WIN32)
+      list(FILTER flags EXCLUDE REGEX "^-Wl,-z,")
+      list(APPEND flags -fstack-protector-strong)
+    endif()
     add_link_options(${flags})
   else()
-    add_compile_options(${flags})
+    foreach(flag ${flags})
+      add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:${flag}>)
+    endforeach()
   endif()
 endforeach()
 

@@ -1,12 +1,12 @@
 #include "start_up.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "application.h"
 #include "picture_file.h"
+#include "qt_translations.h"
 #include "screen_depth.h"
 #include "session_bus.h"
 #include "unit1.h"
@@ -16,12 +16,12 @@
 namespace {
 
 // The program speaks French whatever the locale, in the texts Qt shows for it too, such as the
-// fields' context menu: Qt's own French translations, where the system has them. Its locale,
-// which assistive technology reads to choose a voice, is French too.
+// fields' context menu: Qt's own French translations. Its locale, which assistive technology
+// reads to choose a voice, is French too.
 void SpeakQtInFrench() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* translator = new QTranslator(Application);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_fr"), QtTranslationsFolder()))
         QCoreApplication::installTranslator(translator);
 }
 

@@ -60,7 +60,7 @@ void TApplication::SetIcon(const QIcon& icon) {
 
 void TApplication::Run() {
     if (!forms_.empty() && !terminated_)
-        forms_.front()->show();
+        ShowInState(*forms_.front(), mainFormShowState_);
     while (!terminated_) {
         QEventLoop loop;
         connect(this, &TApplication::TerminateRequested, &loop, &QEventLoop::quit);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "show_state.h"
+
 class QApplication;
 class TForm;
 
@@ -54,6 +56,10 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
+    // The state Run shows the main form in: the one the program was started with, unless set.
+    TShowState MainFormShowState() const { return mainFormShowState_; }
+    void SetMainFormShowState(TShowState state) { mainFormShowState_ = state; }
+
     // Shows the main form, then handles events until the application is told to terminate.
     void Run();
     // Handles every waiting event, then returns. May be called from inside an event handler;
@@ -82,6 +88,7 @@ private:
     TForm* mainForm_ = nullptr;
     QString title_;
     QIcon icon_;
+    TShowState mainFormShowState_ = StartUpShowState();
     bool terminated_ = false;
 };
 

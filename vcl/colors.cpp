@@ -1,29 +1,20 @@
 #include "colors.h"
 
+#include "system_colors.h"
+
 namespace {
 
-// The classic standard scheme, by system colour index.
-QColor SystemColor(unsigned int index) {
-    switch (index) {
-    case 0x02: return {0, 0, 128};        // active caption
-    case 0x03: return {128, 128, 128};    // inactive caption
-    case 0x05: return {255, 255, 255};    // window
-    case 0x08: return {0, 0, 0};          // window text
-    case 0x09: return {255, 255, 255};    // caption text
-    case 0x0F: return {192, 192, 192};    // button face
-    case 0x10: return {128, 128, 128};    // button shadow
-    case 0x13: return {192, 192, 192};    // inactive caption text
-    case 0x14: return {255, 255, 255};    // button highlight
-    case 0x15: return {0, 0, 0};          // 3D dark shadow
-    default: return {0, 0, 0};
-    }
-}
+constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
 
 }  // namespace
 
 QColor ToQColor(TColor color) {
-    const unsigned int value = color;
-    if ((value & 0x80000000u) != 0)
-        return SystemColor(value & 0xFFu);
-    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF)};
+    const std::uint32_t value = color;
+    if ((value & kSystemColorFlag) != 0)
+        return SystemColor(static_cast<std::uint8_t>(value & 0xFFu));
+    return RgbColorToQColor(value);
+}
+
+QColor RgbColorToQColor(std::uint32_t rgb) {
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
 }

@@ -16,7 +16,9 @@ QDate Date() {
 }
 
 void DecodeDate(const QDate& date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day) {
-    Year = static_cast<std::uint16_t>(date.year());
+    // QDate counts no year 0: its year -1 is the one before the year 1.
+    const int year = date.year() < 0 ? date.year() + 1 : date.year();
+    Year = static_cast<std::uint16_t>(year);
     Month = static_cast<std::uint16_t>(date.month());
     Day = static_cast<std::uint16_t>(date.day());
 }

@@ -32,10 +32,9 @@ public:
 
     void Assign(const TFont& other);
 
-    // The Qt font that draws this one: the face mapped to one that is on this machine
-    // ("MS Sans Serif" to the bitmap face of the Wine fonts, else their Tahoma, else
-    // Liberation Sans; "Arial" to Liberation Sans), sized in pixels, without antialiasing as on
-    // the classic screen. A bitmap face ignores bold and italic: DrawText emulates them.
+    // The Qt font that draws this one: in the faces that draw the named one here (font_faces.h),
+    // sized in pixels, without antialiasing as on the classic screen. A bitmap face ignores bold
+    // and italic: DrawText emulates them.
     QFont ToQFont() const;
 
 signals:

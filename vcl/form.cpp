@@ -46,7 +46,10 @@ TForm::TForm(QObject*)
     frame_->BorderChanged();
 }
 
-TForm::~TForm() = default;
+// The frame, a child, would otherwise watch the form's last events after the form is gone.
+TForm::~TForm() {
+    removeEventFilter(frame_);
+}
 
 QWidget* TForm::ClientArea() const {
     return clientArea_;

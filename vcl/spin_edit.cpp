@@ -84,6 +84,12 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     AccessibleNameChanged(*this);
 }
 
+// A focused field loses its focus only once this control is a plain widget in its destruction,
+// too late for anything of a spin field to run.
+TSpinEdit::~TSpinEdit() {
+    field_->disconnect(this);
+}
+
 int TSpinEdit::Value() const {
     return ReadInteger(Text()).value_or(minValue_);
 }

@@ -27,6 +27,7 @@ class TSpinEdit : public TWinControl {
 
 public:
     explicit TSpinEdit(QWidget* parent);
+    ~TSpinEdit() override;
 
     int Value() const;
     void SetValue(int value);

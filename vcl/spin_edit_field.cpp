@@ -10,6 +10,7 @@
 
 #include "accessibility.h"
 #include "beep.h"
+#include "shallow_surface.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool KeepsWithoutEditor(const QAction* action) {
 TSpinEditField::TSpinEditField(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setDragEnabled(false);
+    setGraphicsEffect(new TThroughImageEffect(this));
 }
 
 void TSpinEditField::SetEditorEnabled(bool editorEnabled) {
@@ -176,6 +178,7 @@ void TSpinEditField::contextMenuEvent(QContextMenuEvent* event) {
             action->setEnabled(action->isEnabled() && KeepsWithoutEditor(action));
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setGraphicsEffect(new TThroughImageEffect(menu));
     menu->popup(event->globalPos());
 }
 

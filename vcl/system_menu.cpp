@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "form.h"
+#include "shallow_surface.h"
 #include "window_frame.h"
 
 namespace {
@@ -21,6 +22,7 @@ void AddSizeItems(QMenu& menu, TForm& form) {
 QMenu* CreateSystemMenu(TForm& form) {
     auto* menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setGraphicsEffect(new TThroughImageEffect(menu));
     const bool dialog = form.BorderStyle() == bsDialog;
     menu->addAction(QStringLiteral("&Restaurer"), &form, &QWidget::showNormal)
         ->setEnabled(!dialog && (form.isMinimized() || form.isMaximized()));

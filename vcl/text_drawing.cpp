@@ -13,6 +13,7 @@
 
 #include "accelerator.h"
 #include "colors.h"
+#include "shallow_surface.h"
 
 namespace {
 
@@ -52,13 +53,39 @@ QString DrawnFamily(const QFont& font) {
     return QFontInfo(Upright(font)).family();
 }
 
-// The font drawn at its own size, or at pixelSize when that is given.
+// Whether a bitmap face is drawn in the size of glyphs the font was matched to: its sizes are its
+// cells' heights. Qt on Windows asks for a raster face's cell height as the character height,
+// and is given the next size up, whose cell is taller.
+bool DrawnAtItsSize(const QFont& font) {
+    const QFont upright = Upright(font);
+    return QFontMetrics(upright).height() == QFontInfo(upright).pixelSize();
+}
+
+// font in the scalable faces it lists, or where it lists none, in the system's own face.
+QFont WithoutBitmapFaces(QFont font) {
+    QStringList scalable;
+    for (const QString& family : font.families())
+        if (QFontDatabase::isSmoothlyScalable(family))
+            scalable << family;
+    if (scalable.isEmpty())
+        scalable << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    font.setFamilies(scalable);
+    return font;
+}
+
+// The font drawn at its own size, or at pixelSize when that is given. A bitmap face that cannot
+// be drawn at that size gives way to a scalable face, a stand-in.
 Face MakeFace(const TFont& font, int pixelSize) {
     QFont qfont = font.ToQFont();
     if (pixelSize > 0)
         qfont.setPixelSize(pixelSize);
-    const QString drawn = DrawnFamily(qfont);
-    const bool ownFace = qfont.families().contains(drawn, Qt::CaseInsensitive);
+    QString drawn = DrawnFamily(qfont);
+    bool ownFace = qfont.families().contains(drawn, Qt::CaseInsensitive);
+    if (!QFontDatabase::isSmoothlyScalable(drawn) && !DrawnAtItsSize(qfont)) {
+        qfont = WithoutBitmapFaces(qfont);
+        drawn = DrawnFamily(qfont);
+        ownFace = false;
+    }
     const bool bitmap = !QFontDatabase::isSmoothlyScalable(drawn);
     const bool bold = font.Style().testFlag(fsBold);
     const bool italic = font.Style().testFlag(fsItalic);
@@ -210,9 +237,9 @@ void DrawShown(QPainter& painter, const QRect& rect, int flags, const TMarkedCap
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     // A bitmap face has glyphs at its own pixel sizes only: drawn straight on a denser screen
-    // they would come out small and spread apart.
+    // they would come out small and spread apart. On a 16-bit surface Qt garbles one-bit glyphs.
     const bool denser = painter.device() != nullptr && painter.device()->devicePixelRatio() != 1;
-    if (face.emulatedItalic || (face.bitmap && denser))
+    if (face.emulatedItalic || (face.bitmap && denser) || GarblesOneBitGlyphs(painter))
         DrawThroughImage(painter, origin, face, shown, color);
     else
         DrawUpright(painter, origin, face, shown, color);
@@ -258,17 +285,10 @@ QString ElidedText(const QString& text, const TFont& font, int width) {
 }
 
 QFont FontForDensity(const QFont& font, qreal devicePixelRatio) {
-    if (devicePixelRatio == 1)
+    const bool bitmap = !QFontDatabase::isSmoothlyScalable(DrawnFamily(font));
+    if (!bitmap || (devicePixelRatio == 1 && DrawnAtItsSize(font)))
         return font;
-    QStringList scalable;
-    for (const QString& family : font.families())
-        if (QFontDatabase::isSmoothlyScalable(family))
-            scalable << family;
-    if (scalable.isEmpty())
-        return font;
-    QFont dense = font;
-    dense.setFamilies(scalable);
-    return dense;
+    return WithoutBitmapFaces(font);
 }
 
 const TFont& CaptionFont() {

@@ -27,8 +27,9 @@ void DrawText(QPainter& painter, const QRect& rect, int flags, const QString& te
 // which it fits, so that a face wider than the layout was made for still shows all of it.
 void DrawTextShrunkToFit(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font);
 
-// Whether font is drawn in one of the faces it asks for. Where none of them is installed the
-// system draws it in a stand-in face, whose widths the layouts were not made for.
+// Whether font is drawn in one of the faces it asks for, at its size. Where none of them is
+// installed, or a bitmap face has no glyphs of that size, it is drawn in a stand-in face, whose
+// widths the layouts were not made for.
 bool DrawnInOwnFace(const TFont& font);
 
 // The size DrawTextShrunkToFit takes for text in a box of this size.
@@ -41,8 +42,9 @@ QSize TextExtent(const QString& text, const TFont& font, int flags = 0);
 QString ElidedText(const QString& text, const TFont& font, int width);
 
 // The font a Qt widget of the layer draws its text in on a screen of the given density: font
-// itself, except that on a denser screen a bitmap face, whose glyphs exist at their own pixel
-// sizes only and would come out small there, gives way to the scalable faces listed after it.
+// itself, except that a bitmap face, whose glyphs exist at their own pixel sizes only, gives way
+// to the scalable faces listed after it (else to the system's face) on a denser screen, where
+// it would come out small, and wherever it cannot be drawn at its size.
 QFont FontForDensity(const QFont& font, qreal devicePixelRatio);
 
 // The system's caption font of the classic scheme: "MS Sans Serif", Height -11, bold, in the

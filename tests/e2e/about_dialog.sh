@@ -32,13 +32,13 @@ take_screenshot "$shots/about.png"
 # program has handled the Esc, since it handles its input in order.
 xdotool key Escape
 xdotool mousemove $((x + 100)) $((y + 10)) mousedown 1 mousemove $((x + 110)) $((y + 10)) mouseup 1
-wait_until 30 test "$(window_geometry "$about")" = "282 175 304 252" \
+wait_until 30 window_geometry_is "$about" "282 175 304 252" \
     || fail "the dialog did not follow the drag after Esc: $(window_geometry "$about")"
 no_window_titled "$about_title" && fail "Esc closed the About dialog"
 
 xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
-wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
+wait_until 30 window_focused "$main" || fail "the main window does not get the focus back"
 
 # The focus is back on the About button: Tab takes it to the year, Up makes it 2001.
 xdotool key Tab Up

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The About dialog under a window manager is a modal dialog of the main window: transient for
-# it, typed as a dialog, in the modal state. A click on the blocked main window brings the
-# dialog to the front and never draws the main window active; minimising the dialog (or, where
-# the window manager offers no minimising of dialogs, the main window) takes the other along,
-# and restoring the main window brings both back with the dialog active.
-# Closing the main window then ends the program.
+# it, typed as a dialog, in the modal state. A click on the blocked main window, quick or held,
+# brings the dialog to the front, leaves it the keyboard and never draws the main window
+# active; minimising the dialog (or, where the window manager offers no minimising of dialogs,
+# the main window) takes the other along, and restoring the main window brings both back with
+# the dialog active. After the dialog the main window is active and takes keys; closing it
+# ends the program.
 # Usage: about_with_owner.sh WINDOW_MANAGER PELMIRA
 set -uo pipefail
 manager=$1 pelmira=$2
@@ -27,16 +28,21 @@ xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG \
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL \
     || fail "the dialog is not in the modal state: $(xprop -id "$about" _NET_WM_STATE)"
 
-# A click on the main window's moon, clear of the dialog.
+# A click on the main window's moon, clear of the dialog, quick as xdotool's or held a moment
+# as a hand's: the dialog comes to the front and keeps the keyboard, and the main window is not
+# drawn active.
 make_temp_dir shots || fail "no temporary directory"
-xdotool mousemove $((client_left + 30)) $((client_top + disc_row)) click 1
-wait_until 30 test "$(xdotool getwindowfocus)" = "$about" || fail "after a click on the main window the dialog has no focus"
 dialog_on_top() {
     [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')" = "$(printf '0x%x' "$about")" ]
 }
-wait_until 30 dialog_on_top || fail "after a click on the main window the dialog is not on top"
-stays_for 2 eval "! title_bar_drawn_active $main $shots/screen.png" \
-    || fail "the blocked main window is drawn active"
+for click in quick held; do
+    xdotool mousemove $((client_left + 30)) $((client_top + disc_row)) mousedown 1
+    [ "$click" = held ] && sleep 0.15
+    xdotool mouseup 1
+    wait_until 30 dialog_on_top || fail "after a $click click on the main window the dialog is not on top"
+    stays_for 2 eval "window_focused $about && ! title_bar_drawn_active $main $shots/screen.png" \
+        || fail "after a $click click on the main window the focus is on $(xdotool getwindowfocus), not the dialog, or the main window is drawn active"
+done
 
 # Where the window manager offers to minimise the dialog (mutter does not), minimising it takes
 # the main window along; else minimising the main window takes the dialog along.
@@ -50,18 +56,18 @@ wait_until 30 window_iconic "$about" || fail "the dialog is not minimised"
 wmctrl -i -a "$main"
 wait_until 30 window_normal "$about" || fail "restoring the main window does not bring the dialog back"
 wait_until 30 window_normal "$main" || fail "the main window is not restored"
-wait_until 30 test "$(xdotool getwindowfocus)" = "$about" || fail "the restored dialog has no focus"
+wait_until 30 window_focused "$about" || fail "the restored dialog has no focus"
 
 xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog"
-wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
+wait_until 30 window_focused "$main" || fail "the main window does not get the focus back"
 wait_for_active_title_bar "$main" || fail "the main window is not drawn active after the dialog"
 # And it takes keys: Enter on the About button, which has the focus again, opens the dialog.
 xdotool key Return
 about=$(wait_for_focused_window "$about_title") || fail "after the dialog the main window takes no keys"
 xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "Enter does not close the About dialog the second time"
-wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back the second time"
+wait_until 30 window_focused "$main" || fail "the main window does not get the focus back the second time"
 
 # Alt+F4, which the window manager may take for its own close request, ends the program.
 xdotool key alt+F4

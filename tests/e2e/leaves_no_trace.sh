@@ -30,7 +30,7 @@ xdotool key shift+Tab Return
 wait_for_focused_window "$about_title" >/dev/null || fail "no About dialog"
 xdotool key Return
 wait_until 30 no_window_titled "$about_title" || fail "the About dialog does not close"
-wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the main window does not get the focus back"
+wait_until 30 window_focused "$main" || fail "the main window does not get the focus back"
 xdotool key alt+F4
 wait_for_exit "$program_pid" 30
 status=$?

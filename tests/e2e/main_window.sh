@@ -18,13 +18,7 @@ window=$(wait_for_focused_window "$main_title") || fail "no focused main window"
 [ "$("$shadow_left" 2000 1 21)" = 119 ] || fail "the shadow of 2000-01-21 is not at 119"
 wait_for_shadow_at 119 || fail "the moon of 2000-01-21 is not shown"
 
-# The focus starts on the About button; Tab takes it to the year, Up makes it 2001.
-xdotool key Tab Up
-wait_for_shadow_at "$("$shadow_left" 2001 1 21)" || fail "the moon of 2001-01-21 is not shown after Tab, Up"
-
-xdotool key alt+F4
-wait_for_exit "$program_pid" 30
-status=$?
-[ "$status" -eq 0 ] || fail "Alt+F4 ended the program with status $status"
-no_window_titled "$main_title" || fail "the main window is still there"
+# The focus starts on the About button.
+tab_up_shows_the_next_year "$shadow_left"
+alt_f4_ends_the_program
 echo "main window: right place, right moon, follows the keys, Alt+F4 ends it"

@@ -36,7 +36,7 @@ minimised_then_restored() {
     names_shown_are_its_own || fail "minimised, the main window is shown under another name"
     wmctrl -i -a "$main"
     wait_until 30 window_normal "$main" || fail "the window manager cannot restore the main window"
-    wait_until 30 test "$(xdotool getwindowfocus)" = "$main" || fail "the restored main window has no focus"
+    wait_until 30 window_focused "$main" || fail "the restored main window has no focus"
     wait_for_active_title_bar "$main" || fail "the restored main window is not drawn active"
 }
 

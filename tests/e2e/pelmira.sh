@@ -35,7 +35,7 @@ start_pelmira() {
 wait_for_focused_window() {
     local id
     id=$(wait_for_window "$1") || return 1
-    wait_until 30 test "$(xdotool getwindowfocus 2>/dev/null)" = "$id" \
+    wait_until 30 window_focused "$id" \
         || { echo "window '$1' never got the keyboard focus" >&2; return 1; }
     echo "$id"
 }
@@ -89,4 +89,21 @@ wait_for_shadow_at() {
     wait_until 30 eval "take_screenshot '$shot/screen.png' && shadow_stands_at '$shot/screen.png' $left" && return 0
     take_screenshot "$shot/screen.png"
     shadow_stands_at "$shot/screen.png" "$left"
+}
+
+# With the focus on the About button of the main window showing 2000-01-21: Tab takes it to
+# the year, Up makes it 2001, and the shadow moves to that date's place (SHADOW_LEFT tells it).
+tab_up_shows_the_next_year() {
+    xdotool key Tab Up
+    wait_for_shadow_at "$("$1" 2001 1 21)" || fail "the moon of 2001-01-21 is not shown after Tab, Up"
+}
+
+# Alt+F4 on the main window ends the program with status 0, and the window goes.
+alt_f4_ends_the_program() {
+    local status
+    xdotool key alt+F4
+    wait_for_exit "$program_pid" 30
+    status=$?
+    [ "$status" -eq 0 ] || fail "Alt+F4 ended the program with status $status"
+    wait_until 30 no_window_titled "$main_title" || fail "the main window is still there"
 }

@@ -18,7 +18,7 @@ read -r x y width height < <(window_geometry "$main")
 
 # Succeeds while the main window stands at this x and y, read again at each call.
 window_at() {
-    [ "$(window_geometry "$main")" = "$1 $2 $width $height" ]
+    window_geometry_is "$main" "$1 $2 $width $height"
 }
 
 # Away from the icon, the caption's end and the buttons.

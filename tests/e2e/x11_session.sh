@@ -205,6 +205,17 @@ window_title() {
     xdotool getwindowname "$1" 2>/dev/null
 }
 
+# Succeeds while this window has the keyboard focus. Passed to wait_until or stays_for, a check
+# is a command run at each try: a "$(...)" in their arguments would be read once, beforehand.
+window_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Succeeds while a window's outer geometry is this "x y width height".
+window_geometry_is() {
+    [ "$(window_geometry "$1")" = "$2" ]
+}
+
 # Prints a window's outer geometry as "x y width height".
 window_geometry() {
     local X Y WIDTH HEIGHT

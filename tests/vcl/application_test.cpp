@@ -140,16 +140,26 @@ const std::vector<TClosingWay>& ClosingWays() {
     return ways;
 }
 
+// A main form framed as a program's, and a second form, as an application's start-up makes them.
+struct TTwoForms {
+    explicit TTwoForms(TApplication& application) {
+        application.CreateForm(Main);
+        application.CreateForm(Other);
+        Main->SetBorderStyle(bsSingle);
+        Main->SetBorderIcons(TBorderIcons(biSystemMenu) | biMinimize);
+    }
+
+    TForm* Main = nullptr;
+    TForm* Other = nullptr;
+};
+
 TEST(ApplicationRun, ShowsTheMainFormAndEndsWhenItCloses) {
     for (const TClosingWay& way : ClosingWays()) {
         SCOPED_TRACE(way.Name);
         TApplication application;
-        TForm* mainForm = nullptr;
-        TForm* other = nullptr;
-        application.CreateForm(mainForm);
-        application.CreateForm(other);
-        mainForm->SetBorderStyle(bsSingle);
-        mainForm->SetBorderIcons(TBorderIcons(biSystemMenu) | biMinimize);
+        const TTwoForms forms(application);
+        TForm* const mainForm = forms.Main;
+        TForm* const other = forms.Other;
         bool shownByRun = false;
         bool closedInTime = true;
         QTimer::singleShot(0, mainForm, [&] {
@@ -166,6 +176,38 @@ TEST(ApplicationRun, ShowsTheMainFormAndEndsWhenItCloses) {
         EXPECT_TRUE(closedInTime);
         EXPECT_TRUE(application.Terminated());
         EXPECT_FALSE(mainForm->isVisible());
+    }
+}
+
+TEST(ApplicationRun, ShowsTheMainFormInTheStateAskedFor) {
+    const struct {
+        const char* what;
+        TShowState state;
+        bool minimized;
+        bool maximized;
+    } cases[] = {
+        {"normal", TShowState::Normal, false, false},
+        {"minimised", TShowState::MinimizedNotActivated, true, false},
+        {"maximised", TShowState::Maximized, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TApplication application;
+        const TTwoForms forms(application);
+        application.SetMainFormShowState(c.state);
+        bool shown = false;
+        bool minimized = false;
+        bool maximized = false;
+        QTimer::singleShot(0, forms.Main, [&] {
+            shown = forms.Main->isVisible() && !forms.Other->isVisible();
+            minimized = forms.Main->isMinimized();
+            maximized = forms.Main->isMaximized();
+            application.Terminate();
+        });
+        application.Run();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(minimized, c.minimized);
+        EXPECT_EQ(maximized, c.maximized);
     }
 }
 

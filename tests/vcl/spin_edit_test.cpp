@@ -760,3 +760,17 @@ TEST_F(SpinEditTest, LooksLikeASunkenWhiteFieldWithRaisedArrows) {
 }
 
 }  // namespace
+
+// A field's focus goes also when the field goes with its control, which by then is a spin field
+// no more: that brings no value back into range and runs no change.
+TEST_F(SpinEditTest, AFocusedFieldGoingWithItsControlRunsNothing) {
+    Configure(1, 12, 10);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(spin->Text(), "0");
+    ASSERT_TRUE(Field()->hasFocus());
+    changedTexts.clear();
+    delete spin;
+    spin = nullptr;
+    EXPECT_EQ(Changes(), 0);
+}

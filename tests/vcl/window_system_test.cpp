@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window_system.h"
+#include "window_system_linux.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // The program's Windows resource script, compiled by windres into a .res file beforehand (see
-// tests/CMakeLists.txt), read back: the icon, the version block and nothing else.
+// tests/CMakeLists.txt), read back: the icon, the version block and nothing else. The same
+// checks go for the resources of the Windows program built with it, when PELMIRA_RESOURCE_FILE
+// names the program (tests/windows/).
 #include "icon_directory.h"
+#include "pe_file.h"
 #include "res_file.h"
 #include "version_block.h"
 
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -38,9 +42,17 @@ std::string Describe(const Resource& resource) {
     return id(resource.type) + "/" + id(resource.name) + "/" + language;
 }
 
+// The resources of the compiled script, or of the program named in PELMIRA_RESOURCE_FILE.
+std::vector<Resource> ResourcesUnderTest() {
+    const char* program = std::getenv("PELMIRA_RESOURCE_FILE");
+    if (program)
+        return ReadProgramResources(ReadFileBytes(program));
+    return ReadResources(ReadFileBytes(PELMIRA_COMPILED_RESOURCES));
+}
+
 class CompiledResourceScript : public ::testing::Test {
 protected:
-    void SetUp() override { resources_ = ReadResources(ReadFileBytes(PELMIRA_COMPILED_RESOURCES)); }
+    void SetUp() override { resources_ = ResourcesUnderTest(); }
 
     const Resource& Find(ResourceType type, const ResourceId& name) const {
         const auto found = std::find_if(resources_.begin(), resources_.end(), [&](const Resource& r) {

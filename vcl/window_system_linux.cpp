@@ -1,4 +1,5 @@
 #include "window_system.h"
+#include "window_system_linux.h"
 
 #include <QByteArray>
 #include <QDir>

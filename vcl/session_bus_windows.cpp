@@ -1,0 +1,3 @@
+#include "session_bus.h"
+
+void UseOnlyARunningSessionBus() {}

@@ -1,0 +1,5 @@
+#include "show_state.h"
+
+TShowState StartUpShowState() {
+    return TShowState::Normal;
+}
