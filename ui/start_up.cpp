@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include "application.h"
@@ -15,8 +16,10 @@
 namespace {
 
 // The program speaks French whatever the locale, in the texts Qt shows for it too, such as the
-// fields' context menu: Qt's own French translations.
+// fields' context menu: Qt's own French translations. Its locale, which assistive technology
+// reads to choose a voice, is French too.
 void SpeakQtInFrench() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* translator = new QTranslator(Application);
     if (translator->load(QStringLiteral("qtbase_fr"), QtTranslationsFolder()))
         QCoreApplication::installTranslator(translator);

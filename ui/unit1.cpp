@@ -29,7 +29,11 @@ void TForm1::Button1Click(QObject*) {
     SelectedDate.Day = static_cast<std::uint16_t>(SpinEdit3->Value());
     Application->ProcessMessages();  // a nested run may change SelectedDate meanwhile
     Shape2->SetLeft(ShadowLeft(MoonPhase(SelectedDate)));
-    Shape1->SetAccessibleDescription(MoonDescription(Shape1->Left(), Shape1->Width(), Shape2->Left()));
+    // The moon's words go with the drawing, with the window (said with its title when it opens)
+    // and with each date field (said when it is entered, asked about or changed).
+    const QString moon = MoonDescription(Shape1->Left(), Shape1->Width(), Shape2->Left());
+    for (TControl* described : std::initializer_list<TControl*>{Shape1, this, SpinEdit1, SpinEdit2, SpinEdit3})
+        described->SetAccessibleDescription(moon);
 }
 
 void TForm1::BproposClick(QObject*) {

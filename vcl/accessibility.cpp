@@ -1,9 +1,14 @@
 #include "accessibility.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 #include "control.h"
 #include "control_accessible.h"
+#include "accessible_signals.h"
 
 namespace {
 
@@ -77,6 +82,66 @@ void Notify(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+// A screen reader speaks a description over whatever it was saying: the descriptions changed
+// are told once the last change is this long past, about what a four-digit number takes to be
+// said, so that a quick run of changes, such as a held arrow key, is told once, with its last
+// texts. One timer of the application's serves every control.
+constexpr int kDescriptionSettleMs = 1000;
+
+class TPendingDescriptions : public QObject {
+public:
+    static TPendingDescriptions& Instance() {
+        static QPointer<TPendingDescriptions> instance;
+        if (instance == nullptr)
+            instance = new TPendingDescriptions(QCoreApplication::instance());
+        return *instance;
+    }
+
+    void Add(QWidget& presenter) {
+        if (!pending_.contains(&presenter))
+            pending_.append(&presenter);
+        timer_.start();
+    }
+
+private:
+    explicit TPendingDescriptions(QObject* parent) : QObject(parent) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(kDescriptionSettleMs);
+        connect(&timer_, &QTimer::timeout, this, &TPendingDescriptions::Tell);
+    }
+
+    void Tell() {
+        const QList<QPointer<QWidget>> told = std::exchange(pending_, {});
+        for (QWidget* presenter : told) {
+            if (presenter == nullptr)
+                continue;
+            QAccessibleEvent event(presenter, QAccessible::DescriptionChanged);
+            Notify(event);
+        }
+    }
+
+    QTimer timer_;
+    QList<QPointer<QWidget>> pending_;
+};
+
+// Qt hands the platform the events the layer does not send otherwise.
+void PassToPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler own = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(own);
+}
+
+// What the platform's bridge does not send right is sent here (see accessible_signals.h).
+void SendToPlatform(QAccessibleEvent* event) {
+    QAccessibleInterface* changed = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && changed != nullptr && SendDescriptionChange(*changed))
+        return;
+    PassToPlatform(event);
+    const bool shown = event->type() == QAccessible::ObjectShow;
+    if ((shown || event->type() == QAccessible::ObjectHide) && changed != nullptr)
+        SendVisibleChange(*changed, shown);
+}
+
 // The innermost quiet scope; each one knows the one it is nested in.
 TAccessibilityQuiet* quietScope = nullptr;
 QAccessible::UpdateHandler platformHandler = nullptr;
@@ -92,7 +157,9 @@ QAccessible::Role TControlAccessible::role() const {
 
 QAccessible::State TControlAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.disabled = !widget()->isWindow() && !widget()->isEnabledTo(widget()->window());
+    // A minimised window is still shown for Qt, but nothing of it is on the screen.
+    if (widget()->window()->isMinimized())
+        state.invisible = true;
     if (role() == QAccessible::StaticText)
         state.readOnly = true;
     return state;
@@ -152,7 +219,10 @@ QString TPressableAccessible::text(QAccessible::Text kind) const {
     return TControlAccessible::text(kind);
 }
 
+// A disabled control offers nothing to do, as a disabled Qt widget offers nothing.
 QStringList TPressableAccessible::actionNames() const {
+    if (!Control().isEnabled())
+        return TControlAccessible::actionNames();
     return QStringList{pressAction()} + TControlAccessible::actionNames();
 }
 
@@ -184,6 +254,8 @@ TAccessibilityQuiet::~TAccessibilityQuiet() {
 }
 
 bool TAccessibilityQuiet::Quiets(const QAccessibleEvent& event) const {
+    if (event.type() == QAccessible::StateChanged)
+        return false;
     const auto* widget = qobject_cast<const QWidget*>(event.object());
     return widget != nullptr && widget->window() == &window_;
 }
@@ -205,6 +277,7 @@ QAccessibleInterface* TControl::CreateAccessibleInterface(QWidget* presenter) {
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(LayerInterface);
+        QAccessible::installUpdateHandler(SendToPlatform);
         return true;
     }();
     Q_UNUSED(installed)
@@ -230,7 +303,11 @@ QString AccessibleName(const QWidget& control) {
     return {};
 }
 
+// A window not shown has nothing to tell: a screen reader would keep what it read of it then,
+// hidden, and not read it again once shown. Its names are read as it shows.
 void AccessibleNameChanged(QWidget& control) {
+    if (!control.window()->isVisible())
+        return;
     QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::NameChanged);
     Notify(event);
     const auto* layerControl = qobject_cast<const TControl*>(&control);
@@ -242,7 +319,11 @@ void AccessibleNameChanged(QWidget& control) {
 }
 
 void AccessibleDescriptionChanged(QWidget& control) {
-    QAccessibleEvent event(&AccessiblePresenter(control), QAccessible::DescriptionChanged);
+    TPendingDescriptions::Instance().Add(AccessiblePresenter(control));
+}
+
+void AccessibleShownChanged(QWidget& window, bool shown) {
+    QAccessibleEvent event(&window, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     Notify(event);
 }
 

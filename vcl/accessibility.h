@@ -30,12 +30,16 @@ QString AccessibleName(const QWidget& control);
 // Tells assistive technology that control's name may have changed, for it and for the controls
 // inside it that take their name from it.
 void AccessibleNameChanged(QWidget& control);
+// Tells it that control's description changed, once the description has stood still for a
+// moment (see accessibility.cpp): a run of quick changes is told once, with its last text.
 void AccessibleDescriptionChanged(QWidget& control);
 void AccessibleValueChanged(QWidget& control, const QVariant& value);
+// Tells it that a window still shown for Qt was minimised (shown false) or restored.
+void AccessibleShownChanged(QWidget& window, bool shown);
 
 // While it lives, nothing that happens to the widgets of window is told to assistive
-// technology: a window disabled as a whole for a modal form keeps its state there, as it keeps
-// its look, and the focus it drops meanwhile moves nowhere a screen reader should follow.
+// technology but their changes of state, which stay true: the focus a window disabled for a
+// modal form drops meanwhile moves nowhere a screen reader should follow.
 class TAccessibilityQuiet {
 public:
     explicit TAccessibilityQuiet(const QWidget& window);

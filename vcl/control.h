@@ -69,7 +69,7 @@ public:
     // Whether the controls inside this one that show no text of their own take its name.
     virtual bool NamesItsContents() const { return false; }
     // What the control shows, told in words for whoever cannot see it; empty when its name
-    // says enough. A new description is announced.
+    // says enough. A new description is announced once it has settled (see accessibility.h).
     QString AccessibleDescription() const { return accessibleDescription_; }
     void SetAccessibleDescription(const QString& description);
     // The interface assistive technology reads the control through; presenter is the widget

@@ -14,9 +14,9 @@ public:
     TControlAccessible(TControl* control, QWidget* presenter);
 
     QAccessible::Role role() const override;
-    // A control is disabled only by itself or a parent inside its window: a window disabled as
-    // a whole for a modal form keeps its state, as it keeps its look. Text that is only shown
-    // is read only.
+    // The real state: a control of a window disabled for a modal form is disabled too, though
+    // it keeps its look; one of a minimised window is not visible. Text that is only shown is
+    // read only.
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
     // Nothing is typed through assistive technology that the control would not take.

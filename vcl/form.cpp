@@ -171,6 +171,9 @@ void TForm::resizeEvent(QResizeEvent* event) {
 void TForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() == nullptr)
         FocusFirstControl();
+    if (event->type() == QEvent::WindowStateChange
+        && static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) != isMinimized())
+        AccessibleShownChanged(*this, !isMinimized());
     // A restored form is activated; a blocked one leaves that to its modal session.
     if (event->type() == QEvent::WindowStateChange && isVisible() && isEnabled() && !isMinimized() &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized))

@@ -67,7 +67,11 @@ QVariant TSpinEditAccessible::currentValue() const {
     return SpinEdit().Value();
 }
 
+// Qt's bridge steps a spin button through its value when it does not offer the step itself:
+// a disabled field takes no value either.
 void TSpinEditAccessible::setCurrentValue(const QVariant& value) {
+    if (!SpinEdit().isEnabled())
+        return;
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     if (isNumber && !std::isnan(number))
@@ -88,6 +92,8 @@ QVariant TSpinEditAccessible::minimumStepSize() const {
 }
 
 QStringList TSpinEditAccessible::actionNames() const {
+    if (!SpinEdit().isEnabled())
+        return TControlAccessible::actionNames();
     return QStringList{increaseAction(), decreaseAction()} + TControlAccessible::actionNames();
 }
 
@@ -102,11 +108,11 @@ void TSpinEditAccessible::doAction(const QString& name) {
         TControlAccessible::doAction(name);
 }
 
+// Up and Down step the field only while it has the focus: they are no shortcuts, and a screen
+// reader would read them as the field's.
 QStringList TSpinEditAccessible::keyBindingsForAction(const QString& name) const {
-    if (name == increaseAction())
-        return {QStringLiteral("Up")};
-    if (name == decreaseAction())
-        return {QStringLiteral("Down")};
+    if (name == increaseAction() || name == decreaseAction())
+        return {};
     return TControlAccessible::keyBindingsForAction(name);
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "accessibility.h"
 #include "beep.h"
 #include "shallow_surface.h"
 
@@ -181,7 +182,19 @@ void TSpinEditField::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+// Entering by Tab selects the whole text and leaving drops the selection. A screen reader hears
+// of those as they happen, before it hears of the focus moving, and would speak of a selection
+// made or removed ("sélectionné", "désélectionné") over the field's name: so they are told to no
+// one. The selection is there to read all the same.
+void TSpinEditField::focusInEvent(QFocusEvent* event) {
+    const TAccessibilityQuiet quiet(*window());
+    QLineEdit::focusInEvent(event);
+}
+
 void TSpinEditField::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    {
+        const TAccessibilityQuiet quiet(*window());
+        QLineEdit::focusOutEvent(event);
+    }
     emit FocusLeft(event->reason());
 }

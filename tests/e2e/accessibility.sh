@@ -9,16 +9,10 @@ pelmira=$1
 here=$(dirname "$0")
 source "$here/x11_session.sh"
 source "$here/pelmira.sh"
-
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
-/usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is missing"
+source "$here/accessibility_session.sh"
 
 start_virtual_display || fail "no display"
-start_session_bus || fail "no session bus"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+start_accessibility_bus || fail "no accessibility bus"
 start_pelmira "$pelmira"
 wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
 

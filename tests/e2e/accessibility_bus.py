@@ -15,6 +15,8 @@ from gi.repository import GLib
 
 MAIN_TITLE = "Tavrolex Pelmira version 1.0"
 ABOUT_TITLE = "A propos de Pelmira"
+# What carries the moon's description: the drawing, the window and the three date fields.
+DESCRIBED = sorted(["lune", MAIN_TITLE, "année", "mois", "jour"])
 failures = []
 events = []
 
@@ -56,6 +58,10 @@ def record(event):
         events.append((event.type, None, None, event.detail1, None))
 
 
+def descriptions(recorded):
+    return [e for e in recorded if e[0] == "object:property-change:accessible-description"]
+
+
 def take_events():
     pump()
     taken = list(events)
@@ -68,6 +74,23 @@ def application():
         if app is not None and app.name == "pelmira":
             return app
     return None
+
+
+def application_locale(app):
+    """The application's answer to GetLocale, which pyatspi does not call."""
+    import dbus
+    session = dbus.SessionBus()
+    address = session.call_blocking("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "", [])
+    bus = dbus.bus.BusConnection(str(address))
+    messages = 5  # LC_MESSAGES
+    pid = app.get_process_id()
+    names = bus.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames", "", [])
+    for name in (str(n) for n in names if str(n).startswith(":")):
+        if bus.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                             "GetConnectionUnixProcessID", "s", [name]) == pid:
+            return str(bus.call_blocking(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+                                         "GetLocale", "u", [messages]))
+    return ""
 
 
 def find(root, role, name):
@@ -174,8 +197,7 @@ def main():
     moon = find(main_window, "image", "lune")
     check(moon is not None, "no image named lune")
     first_description = moon.description
-    check(first_description.startswith("éclairée") or first_description.startswith("entièrement")
-          or first_description.startswith("dans"), "the moon's description is %r" % first_description)
+    check(first_description == "Pleine lune, éclairée à gauche, 99 %", "the moon's description is %r" % first_description)
 
     # Point 1 and 5: Tab into the year and Up, as a user would.
     wait_for(lambda: fields["année"] and find(main_window, "push button", "A propos...").getState().contains(
@@ -186,14 +208,13 @@ def main():
     focus = [e for e in take_events() if e[0].startswith("focus")]
     check([(e[1], e[2]) for e in focus] == [("année", "spin button")], "focus events on Tab: %s" % focus)
     keys("Up")
-    wait_for(lambda: any(e[0] == "object:property-change:accessible-description" for e in events),
-             "the moon's new description")
+    wait_for(lambda: len(descriptions(events)) >= len(DESCRIBED), "the moon's new description")
     changed = take_events()
     value_events = [e for e in changed if e[0] == "object:property-change:accessible-value"]
     check([(e[1], e[2]) for e in value_events] == [("année", "spin button")], "value events on Up: %s" % value_events)
     check(fields["année"].queryValue().currentValue == 2001, "the year is not 2001")
     described = [e for e in changed if e[0] == "object:property-change:accessible-description"]
-    check([e[1] for e in described] == ["lune"], "description events on Up: %s" % described)
+    check(sorted(e[1] for e in described) == DESCRIBED, "description events on Up: %s" % described)
     check(moon.description != first_description, "the moon's description did not change: %r" % moon.description)
     print("after Up: année %g, lune: %s" % (fields["année"].queryValue().currentValue, moon.description))
 
@@ -203,12 +224,11 @@ def main():
     take_events()
     month.queryValue().currentValue = 99
     wait_for(lambda: month.queryValue().currentValue == 12, "the month brought to 12")
-    wait_for(lambda: any(e[0] == "object:property-change:accessible-description" for e in events), "the new moon")
+    wait_for(lambda: len(descriptions(events)) >= len(DESCRIBED), "the new moon")
     changed = take_events()
     check(len([e for e in changed if e[0] == "object:property-change:accessible-value"]) == 1,
           "one value event for one value set: %s" % changed)
-    check(len([e for e in changed if e[0] == "object:property-change:accessible-description"]) == 1,
-          "one new moon for one value set: %s" % changed)
+    check(sorted(e[1] for e in descriptions(changed)) == DESCRIBED, "one new moon for one value set: %s" % changed)
     check({"Increase", "Decrease"} <= set(actions_of(month)), "the month's actions: %s" % actions_of(month))
     do_action(month, "Decrease")
     check(month.queryValue().currentValue == 11, "Decrease from 12 gives %g" % month.queryValue().currentValue)
@@ -224,9 +244,23 @@ def main():
     # Point 4: push buttons and title-bar buttons are pressed, with their key bindings.
     about_button = find(main_window, "push button", "A propos...")
     check(actions_of(about_button).get("Press") == "Alt+A", "A propos... actions %s" % actions_of(about_button))
-    for command in ("Fermer", "Agrandir", "Réduire"):
+    for command in ("Fermer", "Réduire"):
         button = find(main_window, "push button", command)
         check(button is not None and "Press" in actions_of(button), "title-bar button %s cannot be pressed" % command)
+    # The window has no maximise box: its button is disabled, and pressing it fails.
+    maximise = find(main_window, "push button", "Agrandir")
+    check(not maximise.getState().contains(pyatspi.STATE_ENABLED), "Agrandir reports enabled")
+    check(not maximise.getState().contains(pyatspi.STATE_SENSITIVE), "Agrandir reports sensitive")
+    try:
+        pressed = maximise.queryAction().doAction(0)
+    except Exception:
+        pressed = False
+    check(not pressed, "Press on the disabled Agrandir succeeds")
+
+    # The program tells French as its locale. Qt's bridge answers it for the application, not
+    # for each object (the Locale property), which it does not implement.
+    locale = application_locale(app)
+    check(locale.startswith("fr"), "the application reports the locale %r" % locale)
 
     # Point 8: opening the About dialog from the year field announces the dialog and its button only.
     wait_for(lambda: year.getState().contains(pyatspi.STATE_FOCUSED), "the year focused")
@@ -238,9 +272,14 @@ def main():
     opening = take_events()
     focus = [(e[1], e[2]) for e in opening if e[0].startswith("focus")]
     check(focus == [("Ok", "push button")], "focus events on opening: %s" % focus)
-    enabled = [e for e in opening if e[0].startswith("object:state-changed:enabled")
-               or e[0].startswith("object:state-changed:sensitive")]
-    check(not enabled, "%d enabled/sensitive events on opening" % len(enabled))
+    # While the dialog is up, the main window's controls are disabled, and say so.
+    for node in (year, about_button):
+        wait_for(lambda: not node.getState().contains(pyatspi.STATE_SENSITIVE), "%s not sensitive" % node.name)
+        check(not node.getState().contains(pyatspi.STATE_ENABLED), "%s reports enabled under the dialog" % node.name)
+    check("Press" not in actions_of(about_button), "A propos... offers Press under the dialog")
+    if "Increase" in actions_of(year):
+        do_action(year, "Increase")
+    check(year.queryValue().currentValue == 2001, "Increase under the dialog changed the year")
     print("opening the About dialog: %s" % [(e[0], e[1], e[3]) for e in opening])
     print("\n".join(tree(about)))
     check(actions_of(ok).get("Press") == "Alt+O", "Ok actions %s" % actions_of(ok))
@@ -249,6 +288,8 @@ def main():
         check(label.getState().contains(pyatspi.STATE_READ_ONLY), "label %r is not read only" % label.name)
     do_action(ok, "Press")
     wait_for(lambda: window(app, ABOUT_TITLE) is None, "the dialog closed by Press")
+    wait_for(lambda: year.getState().contains(pyatspi.STATE_SENSITIVE), "the year sensitive again")
+    check(year.getState().contains(pyatspi.STATE_ENABLED), "the year not enabled after the dialog")
 
     # Point 9: the fields' context menu is in French.
     wait_for(lambda: main_window.getState().contains(pyatspi.STATE_ACTIVE), "the main window active again")
@@ -266,6 +307,12 @@ def main():
     check(entries == ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"],
           "the context menu reads %s" % entries)
     keys("Escape")
+
+    # Minimised, the window is no longer showing nor visible.
+    do_action(find(main_window, "push button", "Réduire"), "Press")
+    wait_for(lambda: not main_window.getState().contains(pyatspi.STATE_SHOWING), "the minimised window not showing")
+    check(not main_window.getState().contains(pyatspi.STATE_VISIBLE), "the minimised window reports visible")
+    check(not year.getState().contains(pyatspi.STATE_SHOWING), "a field of the minimised window reports showing")
 
     # Pressing Fermer ends the program.
     do_action(find(main_window, "push button", "Fermer"), "Press")

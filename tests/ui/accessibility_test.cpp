@@ -59,12 +59,48 @@ TEST_F(AccessibilityTest, TheTitleBarButtonsAreSpokenInFrench) {
 // The disc spans x 70 to 119; the shadow's left edge goes from 20 to 120.
 TEST_F(AccessibilityTest, TheMoonIsDescribedByTheSideLitAndTheShareOfTheDiscShown) {
     const std::vector<std::pair<int, QString>> cases = {
-        {20, "entièrement éclairée, 100 %"}, {21, "éclairée à droite, 99 %"}, {45, "éclairée à droite, 61 %"},
-        {69, "éclairée à droite, 3 %"},      {70, "dans l'ombre, 0 %"},       {71, "éclairée à gauche, 3 %"},
-        {95, "éclairée à gauche, 61 %"},     {119, "éclairée à gauche, 99 %"}, {120, "entièrement éclairée, 100 %"},
+        {20, "Pleine lune, entièrement éclairée, 100 %"},
+        {21, "Pleine lune, éclairée à droite, 99 %"},
+        {41, "Premier quartier, éclairée à droite, 69 %"},
+        {45, "Premier quartier, éclairée à droite, 61 %"},
+        {49, "Premier quartier, éclairée à droite, 52 %"},
+        {69, "Nouvelle lune, éclairée à droite, 3 %"},
+        {70, "Nouvelle lune, dans l'ombre, 0 %"},
+        {71, "Nouvelle lune, éclairée à gauche, 3 %"},
+        {95, "Dernier quartier, éclairée à gauche, 61 %"},
+        {119, "Pleine lune, éclairée à gauche, 99 %"},
+        {120, "Pleine lune, entièrement éclairée, 100 %"},
     };
     for (const auto& [shadowLeft, description] : cases)
         EXPECT_EQ(MoonDescription(70, 50, shadowLeft), description) << shadowLeft;
+}
+
+// Every position the shadow takes, by the name of the phase it shows: the moon waxes while the
+// shadow moves out to the left (lit on the right), and wanes while it comes in from the right.
+TEST_F(AccessibilityTest, EachShadowPositionNamesItsPhase) {
+    struct TNamedRange {
+        int First, Last;
+        QString Name;
+    };
+    const std::vector<TNamedRange> ranges = {
+        {20, 24, "Pleine lune"},
+        {25, 40, "Lune gibbeuse croissante"},
+        {41, 49, "Premier quartier"},
+        {50, 68, "Premier croissant"},
+        {69, 71, "Nouvelle lune"},
+        {72, 90, "Dernier croissant"},
+        {91, 99, "Dernier quartier"},
+        {100, 115, "Lune gibbeuse décroissante"},
+        {116, 120, "Pleine lune"},
+    };
+    int expectedLeft = 20;
+    for (const auto& [first, last, name] : ranges) {
+        EXPECT_EQ(first, expectedLeft) << name.toStdString();
+        for (int shadowLeft = first; shadowLeft <= last; ++shadowLeft)
+            EXPECT_EQ(MoonDescription(70, 50, shadowLeft).section(QStringLiteral(", "), 0, 0), name) << shadowLeft;
+        expectedLeft = last + 1;
+    }
+    EXPECT_EQ(expectedLeft, 121);
 }
 
 TEST_F(AccessibilityTest, TheMoonsDescriptionFollowsEveryDateShown) {
@@ -75,6 +111,16 @@ TEST_F(AccessibilityTest, TheMoonsDescriptionFollowsEveryDateShown) {
             << year << "-" << month << "-" << day;
     }
     EXPECT_EQ(moon->text(QAccessible::Name), "lune");
+}
+
+// The window says the moon with its title as it opens, and a date field when it is entered,
+// asked about or changed.
+TEST_F(AccessibilityTest, TheWindowAndEachDateFieldDescribeTheMoon) {
+    ShowDate(2000, 1, 28);
+    const QString moon = MoonDescription(70, 50, ShadowLeftFor(DateOf(2000, 1, 28)));
+    for (QWidget* described : std::initializer_list<QWidget*>{Form1, Form1->SpinEdit1->Field(), Form1->SpinEdit2->Field(), Form1->SpinEdit3->Field()})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(described)->text(QAccessible::Description), moon)
+            << described->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, EachDateFieldsValueIsTheNumberItShows) {

@@ -104,6 +104,13 @@ TEST_F(SpinEditAccessibleTest, IncreaseAndDecreaseStepOnceEachAndStopAtTheBounds
     EXPECT_EQ(changes, QStringList({"12", "11"}));
 }
 
+// Up and Down step the field only while it has the focus: a screen reader would read them as
+// the field's shortcut.
+TEST_F(SpinEditAccessibleTest, IncreaseAndDecreaseHaveNoKeyBinding) {
+    for (const QString& action : {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()})
+        EXPECT_TRUE(Actions()->keyBindingsForAction(action).isEmpty()) << action.toStdString();
+}
+
 // Through the value text, only what Delete could do is taken; typing is refused with a beep.
 TEST_F(SpinEditAccessibleTest, TextChangedThroughItFollowsTheKeyboardsRules) {
     const std::vector<std::pair<const char*, const char*>> cases = {
