@@ -7,8 +7,14 @@
 class QWidget;
 class TForm;
 
-// To be called before the activations to hand over: on Wayland, the keyboard's arrivals are
-// followed from then on.
-void PrepareActivationHandoff();
+// Told of a window the window system gave the keyboard to where Qt reports no activation of
+// it. On Wayland Qt reports an activation only once a round trip to the compositor confirms
+// it, and none at all when the keyboard left the window it counts as active and came back
+// before the round trip ended.
+using TUnreportedActivation = void (*)(QWidget& window);
+
+// To be called before the activations to hand over, with whom to tell of those Qt does not
+// report: on Wayland, the keyboard's arrivals are followed from then on.
+void PrepareActivationHandoff(TUnreportedActivation unreported);
 
 void HandActivationOver(QWidget& activated, TForm& successor);

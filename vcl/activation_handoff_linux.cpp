@@ -12,9 +12,9 @@ bool OnWayland() { return QGuiApplication::platformName() == "wayland"; }
 
 }  // namespace
 
-void PrepareActivationHandoff() {
+void PrepareActivationHandoff(TUnreportedActivation unreported) {
     if (OnWayland())
-        TWaylandActivation::Instance();
+        TWaylandActivation::Instance().TellUnreportedActivations(unreported);
 }
 
 void HandActivationOver(QWidget& activated, TForm& successor) {

@@ -2,7 +2,7 @@
 
 #include "form.h"
 
-void PrepareActivationHandoff() {}
+void PrepareActivationHandoff(TUnreportedActivation) {}
 
 void HandActivationOver(QWidget&, TForm& successor) {
     successor.Activate();

@@ -48,7 +48,7 @@ TModalSession::~TModalSession() {
 
 TModalResult TModalSession::Run() {
     form_.SetModalResult(mrNone);
-    PrepareActivationHandoff();
+    PrepareActivationHandoff(&TModalSession::HandOverFrom);
     DisableOtherWindows();
     TieToOwner();
     form_.installEventFilter(this);
@@ -98,14 +98,19 @@ bool TModalSession::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The window system may activate a window the session disabled, on a click into it, on its
+void TModalSession::Activated(QWidget& window) {
+    if (window.isActiveWindow())
+        HandOverFrom(window);
+}
+
+// The window system may activate a window a session disabled, on a click into it, on its
 // restoring, or as it hides the modal form: the innermost modal form then takes the activation
 // over, as its owner's stand-in. It asks once Qt has finished with this activation: on
 // Wayland, Qt's own answer to it asks the compositor to activate the disabled window, and the
 // last request wins. By then the session may have ended.
-void TModalSession::Activated(QWidget& window) {
+void TModalSession::HandOverFrom(QWidget& window) {
     TForm* const form = InnermostForm();
-    if (!window.isActiveWindow() || &window == form || window.isEnabled())
+    if (form == nullptr || &window == form || window.isEnabled())
         return;
     const QPointer<QWidget> activated(&window);
     QMetaObject::invokeMethod(

@@ -48,6 +48,7 @@ private:
 
     void TieToOwner();
     void Activated(QWidget& window);
+    static void HandOverFrom(QWidget& window);
     void WindowStateChanged(QWidget& window, Qt::WindowStates oldState);
     std::vector<QWidget*> WindowsTogether() const;
     void DisableOtherWindows();

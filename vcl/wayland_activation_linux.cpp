@@ -1,6 +1,6 @@
 #include "wayland_activation_linux.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -44,6 +44,14 @@ wl_surface* SurfaceOf(QWidget& window) {
     return static_cast<wl_surface*>(Native()->nativeResourceForWindow("surface", handle));
 }
 
+// The shown top-level window on that surface, or null.
+QWidget* WindowOf(wl_surface* surface) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && SurfaceOf(*window) == surface)
+            return window;
+    return nullptr;
+}
+
 }  // namespace
 
 TWaylandActivation& TWaylandActivation::Instance() {
@@ -84,6 +92,13 @@ void TWaylandActivation::GlobalAnnounced(unsigned name, const char* interface) {
 void TWaylandActivation::KeyboardEntered(wl_surface* surface, unsigned serial) {
     focus_ = surface;
     focusSerial_ = serial;
+    QWidget* const window = unreported_ != nullptr ? WindowOf(surface) : nullptr;
+    if (window != nullptr && QGuiApplication::focusWindow() == window->windowHandle())
+        unreported_(*window);
+}
+
+void TWaylandActivation::TellUnreportedActivations(TUnreportedActivation unreported) {
+    unreported_ = unreported;
 }
 
 void TWaylandActivation::KeyboardLeft(wl_surface* surface) {

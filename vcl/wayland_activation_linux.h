@@ -7,12 +7,21 @@
 //
 // Everything here is on Qt's event queue, so that tokens come back in the order they were
 // asked for, Qt's and these alike, and the activation asked for last is the one made last.
+//
+// Qt counts a window as active once a round trip that follows the keyboard's arrival ends, and
+// then only if the window differs from the one it counts as active already. When the
+// compositor answers late, the keyboard may leave that window and come back before the round
+// trip ends (GNOME Shell activating the main window just after the modal dialog took the
+// keyboard from it), and Qt reports nothing. An arrival at the window Qt counts as active is
+// therefore told on here.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
 #include <map>
+
+#include "activation_handoff.h"
 
 struct wl_keyboard;
 struct wl_registry;
@@ -33,6 +42,8 @@ public:
     // When the keyboard focus is on `from`, asks the compositor to activate `to` on its behalf
     // and returns true; returns false when it cannot.
     bool HandOver(QWidget& from, QWidget& to);
+    // From now on, tells `unreported` of an arrival of the keyboard that Qt does not report.
+    void TellUnreportedActivations(TUnreportedActivation unreported);
 
     // What the listeners are told.
     void KeyboardEntered(wl_surface* surface, unsigned serial);
@@ -50,4 +61,5 @@ private:
     wl_surface* focus_ = nullptr;
     unsigned focusSerial_ = 0;
     std::map<xdg_activation_token_v1*, QPointer<QWidget>> pending_;
+    TUnreportedActivation unreported_ = nullptr;
 };

@@ -33,9 +33,7 @@ case $compositor in
         start_mutter_session gnome-shell
         minimise_window() { on_shell_window "$1" 'w.minimize()'; }
         restore_window() { on_shell_window "$1" 'w.activate(global.get_current_time())'; }
-        # Not yet: once the dialog has come back, the shell's activation of the main window
-        # still takes the keyboard from the dialog in about half the runs.
-        activate_window() { return 1; }
+        activate_window() { restore_window "$1"; }
         window_origin() { shell_window "$1" | cut -d ' ' -f 1-2; } ;;
     kwin)
         start_kwin_session "$kwin_input"
