@@ -1,6 +1,7 @@
 #include "wayland_activation_linux.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -52,6 +53,10 @@ QWidget* WindowOf(wl_surface* surface) {
     return nullptr;
 }
 
+// Qt's connection goes with the application, while this instance lasts until the program's
+// exit: its objects on that connection go first.
+void ReleaseInstance() { TWaylandActivation::Instance().Release(); }
+
 }  // namespace
 
 TWaylandActivation& TWaylandActivation::Instance() {
@@ -71,17 +76,29 @@ TWaylandActivation::TWaylandActivation() {
     keyboard_ = wl_seat_get_keyboard(seat_);
     wl_keyboard_add_listener(keyboard_, &keyboardListener, this);
     wl_display_flush(display);
+    qAddPostRoutine(ReleaseInstance);
 }
 
 TWaylandActivation::~TWaylandActivation() {
+    Release();
+}
+
+void TWaylandActivation::Release() {
     for (const auto& [token, window] : pending_)
         xdg_activation_token_v1_destroy(token);
+    pending_.clear();
     if (keyboard_ != nullptr)
         wl_keyboard_release(keyboard_);
     if (activation_ != nullptr)
         xdg_activation_v1_destroy(activation_);
     if (registry_ != nullptr)
         wl_registry_destroy(registry_);
+    keyboard_ = nullptr;
+    activation_ = nullptr;
+    registry_ = nullptr;
+    seat_ = nullptr;
+    focus_ = nullptr;
+    unreported_ = nullptr;
 }
 
 void TWaylandActivation::GlobalAnnounced(unsigned name, const char* interface) {

@@ -44,6 +44,9 @@ public:
     bool HandOver(QWidget& from, QWidget& to);
     // From now on, tells `unreported` of an arrival of the keyboard that Qt does not report.
     void TellUnreportedActivations(TUnreportedActivation unreported);
+    // Lets go of everything on Qt's connection, before the connection goes; hands nothing
+    // over from then on.
+    void Release();
 
     // What the listeners are told.
     void KeyboardEntered(wl_surface* surface, unsigned serial);
