@@ -9,6 +9,7 @@
 #include "control.h"
 #include "control_accessible.h"
 #include "accessible_signals.h"
+#include "object_locale.h"
 
 namespace {
 
@@ -278,6 +279,7 @@ void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(LayerInterface);
         QAccessible::installUpdateHandler(SendToPlatform);
+        ReportObjectLocale();
         return true;
     }();
     Q_UNUSED(installed)
