@@ -57,7 +57,8 @@ bool ShowHintAt(TForm& form, QPoint globalPos) {
         shown = {};
         return false;
     }
-    QWidget* const underPointer = form.childAt(pos) != nullptr ? form.childAt(pos) : &form;
+    QWidget* const child = form.childAt(pos);
+    QWidget* const underPointer = child != nullptr ? child : &form;
     const QRect rect(underPointer->mapFromGlobal(control->mapToGlobal(QPoint(0, 0))), control->size());
     QToolTip::setFont(FontForDensity(form.Font()->ToQFont(), form.devicePixelRatio()));
     QToolTip::showText(globalPos, control->Hint(), underPointer, rect);

@@ -2,7 +2,8 @@
 shows the platform's tooltip as an object of its own with the text it shows as its name.
 
 Run by moon_tooltip.sh, which gives it a display, a private session bus and the program on the
-fixed date 2000-01-21 in a focused window. Each wait ends as soon as what it waits for has
+fixed date 2000-01-21 in a focused window, and the screen position of the window's client area
+as its two arguments. Each wait ends as soon as what it waits for has
 come, and fails after 30 seconds; a tooltip that must not come is waited for a few seconds,
 well beyond the moment Qt shows one (0.7 s after the pointer stops)."""
 
@@ -11,44 +12,12 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-MAIN_TITLE = "Tavrolex Pelmira version 1.0"
-CLIENT_LEFT, CLIENT_TOP = 203, 130   # the main window's client origin on the screen
+from accessibility_bus import MAIN_TITLE, application, check, failures, pump, wait_for, window
+
+CLIENT_LEFT, CLIENT_TOP = (int(argument) for argument in sys.argv[1:3])
 MOON_2000 = "Pleine lune, éclairée à gauche, 99 %"
 MOON_2001 = "Dernier croissant, éclairée à gauche, 25 %"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message, file=sys.stderr)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(condition, what, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump()
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    check(False, "timed out waiting for " + what)
-    return None
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "pelmira":
-            return app
-    return None
 
 
 def shown_tooltips(app):
@@ -84,7 +53,7 @@ def main():
     app = wait_for(application, "the program on the bus")
     if app is None:
         return 1
-    main_window = wait_for(lambda: next((w for w in app if w.name == MAIN_TITLE), None), "the main window")
+    main_window = wait_for(lambda: window(app, MAIN_TITLE), "the main window")
     year = pyatspi.findDescendant(main_window, lambda a: a.getRoleName() == "spin button" and a.name == "année")
     check(shown_tooltips(app) == [], "a tooltip before the pointer came")
 

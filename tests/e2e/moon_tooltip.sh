@@ -16,5 +16,5 @@ start_accessibility_bus || fail "no accessibility bus"
 start_pelmira "$pelmira"
 wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
 
-/usr/bin/python3 "$here/moon_tooltip.py" || fail "the moon's tooltip falls short"
+/usr/bin/python3 "$here/moon_tooltip.py" "$client_left" "$client_top" || fail "the moon's tooltip falls short"
 echo "Tooltip: the moon's words on either disc, following the date, and nothing elsewhere"

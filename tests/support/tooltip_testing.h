@@ -11,11 +11,7 @@
 
 #include <string>
 
-// The widget under a point of a window, as Qt finds it for the pointer's events.
-inline QWidget* WidgetUnderPointer(QWidget* window, const QPoint& at) {
-    QWidget* const under = window->childAt(at);
-    return under != nullptr ? under : window;
-}
+#include "widget_testing.h"
 
 // What Qt does once the pointer has rested at a point of a window: asks the widget under it,
 // and on up to the window, for a tooltip.
