@@ -24,9 +24,13 @@ def shown_tooltips(app):
     """The texts of the tooltips the program shows, read afresh from the program."""
     app.clear_cache()
     texts = []
-    for child in app:
-        if child is not None and child.getRoleName() == "tool tip" and child.getState().contains(pyatspi.STATE_SHOWING):
-            texts.append(child.name)
+    for index in range(app.childCount):
+        try:
+            child = app.getChildAtIndex(index)
+            if child.getRoleName() == "tool tip" and child.getState().contains(pyatspi.STATE_SHOWING):
+                texts.append(child.name)
+        except Exception:  # a tooltip gone meanwhile
+            continue
     return texts
 
 

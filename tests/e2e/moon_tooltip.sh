@@ -11,10 +11,7 @@ source "$here/x11_session.sh"
 source "$here/pelmira.sh"
 source "$here/accessibility_session.sh"
 
-start_virtual_display || fail "no display"
-start_accessibility_bus || fail "no accessibility bus"
-start_pelmira "$pelmira"
-wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
+start_pelmira_on_the_bus "$pelmira"
 
 /usr/bin/python3 "$here/moon_tooltip.py" "$client_left" "$client_top" || fail "the moon's tooltip falls short"
 echo "Tooltip: the moon's words on either disc, following the date, and nothing elsewhere"
