@@ -36,7 +36,7 @@ const TControl* NamingContainer(const QWidget& control) {
 }
 
 bool TakesItsContainersName(const TControl& control) {
-    return control.AccessibleCaption().isEmpty() && control.Hint().isEmpty() && control.accessibleName().isEmpty();
+    return control.AccessibleCaption().isEmpty() && control.accessibleName().isEmpty();
 }
 
 // An unnamed graphic control is decoration; a part that is no control of its own, such as a
@@ -316,8 +316,6 @@ QString AccessibleName(const QWidget& control) {
         return {};
     if (const QString caption = layerControl->AccessibleCaption(); !caption.isEmpty())
         return caption;
-    if (!layerControl->Hint().isEmpty())
-        return layerControl->Hint();
     if (const TControl* container = NamingContainer(control))
         return AccessibleName(*container);
     return {};
