@@ -164,10 +164,12 @@ const Setting kMainSettings[] = {
     {"Form1", "PixelsPerInch", "96"},
     {"Form1", "TextHeight", "13"},
     {"Shape1", "Shape", "stCircle"},
-    {"Shape1", "Hint", "lune"},
+    {"Shape1", "AccessibleName", "lune"},
+    {"Shape1", "ShowHint", "True"},
     {"Shape2", "Shape", "stCircle"},
     {"Shape2", "Brush.Color", "clBlack"},
-    {"Shape2", "Hint", "ombre de la lune"},
+    {"Shape2", "AccessibleName", "ombre de la lune"},
+    {"Shape2", "ShowHint", "True"},
     {"Shape3", "Align", "alBottom"},
     {"Shape3", "Brush.Color", "clMaroon"},
     {"Shape4", "Align", "alLeft"},
@@ -224,7 +226,7 @@ const Setting kAboutSettings[] = {
     {"Fapropos", "TextHeight", "13"},
     {"Bevel4", "Style", "bsRaised"},
     {"Image1", "AutoSize", "True"},
-    {"Image1", "Hint", "logo de Pelmira"},
+    {"Image1", "AccessibleName", "logo de Pelmira"},
     {"Image1", "Picture", ":/pelmira/mainicon.png"},
     {"Label1", "Caption", "Pelmira version 1.0 "},
     FORM_FONT("Label1", "DEFAULT_CHARSET", "-11", "MS Sans Serif", "[fsBold]"),
@@ -286,7 +288,8 @@ TEST(Layouts, TheAboutDialogSetsExactlyWhatItsDescriptionSays) {
 // The properties of the layer's classes that a layout may name.
 std::set<std::string> Vocabulary(const QString& className) {
     const std::set<std::string> font{"Font.Name", "Font.Height", "Font.Color", "Font.Style", "Font.Charset"};
-    std::set<std::string> control{"Left", "Top", "Width", "Height", "Align", "Color", "Visible", "ParentFont", "Hint"};
+    std::set<std::string> control{"Left", "Top", "Width", "Height", "Align", "Color", "Visible", "ParentFont",
+                                  "AccessibleName", "Hint", "ShowHint", "ParentShowHint"};
     control.insert(font.begin(), font.end());
     std::set<std::string> own;
     if (className == u"TForm1" || className == u"TFapropos")

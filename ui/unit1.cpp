@@ -30,10 +30,13 @@ void TForm1::Button1Click(QObject*) {
     Application->ProcessMessages();  // a nested run may change SelectedDate meanwhile
     Shape2->SetLeft(ShadowLeft(MoonPhase(SelectedDate)));
     // The moon's words go with the drawing, with the window (said with its title when it opens)
-    // and with each date field (said when it is entered, asked about or changed).
+    // and with each date field (said when it is entered, asked about or changed); they are the
+    // tooltip of both discs.
     const QString moon = MoonDescription(Shape1->Left(), Shape1->Width(), Shape2->Left());
     for (TControl* described : std::initializer_list<TControl*>{Shape1, this, SpinEdit1, SpinEdit2, SpinEdit3})
         described->SetAccessibleDescription(moon);
+    Shape1->SetHint(moon);
+    Shape2->SetHint(moon);
 }
 
 void TForm1::BproposClick(QObject*) {

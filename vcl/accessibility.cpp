@@ -1,14 +1,18 @@
 #include "accessibility.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
 #include "control.h"
 #include "control_accessible.h"
 #include "accessible_signals.h"
+#include "application_accessible.h"
+#include "object_locale.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ const TControl* NamingContainer(const QWidget& control) {
 }
 
 bool TakesItsContainersName(const TControl& control) {
-    return control.AccessibleCaption().isEmpty() && control.Hint().isEmpty() && control.accessibleName().isEmpty();
+    return control.AccessibleCaption().isEmpty() && control.accessibleName().isEmpty();
 }
 
 // An unnamed graphic control is decoration; a part that is no control of its own, such as a
@@ -73,6 +77,8 @@ TControl* PresentedControl(QObject* object) {
 }
 
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
+    if (object == QCoreApplication::instance())
+        return new TApplicationAccessible;
     if (TControl* control = PresentedControl(object))
         return control->CreateAccessibleInterface(static_cast<QWidget*>(object));
     return nullptr;
@@ -131,8 +137,21 @@ void PassToPlatform(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(own);
 }
 
+// Qt tells a window's activation anew at every change of its keyboard focus, and so when an
+// open menu takes the keyboard, though the window stays active: a screen reader told so leaves
+// the menu it has just announced for the window.
+bool IsActivationKeptUnderPopup(QAccessibleEvent& event) {
+    if (event.type() != QAccessible::StateChanged ||
+        !static_cast<QAccessibleStateChangeEvent&>(event).changedStates().active)
+        return false;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus != nullptr && focus->type() == Qt::Popup;
+}
+
 // What the platform's bridge does not send right is sent here (see accessible_signals.h).
 void SendToPlatform(QAccessibleEvent* event) {
+    if (IsActivationKeptUnderPopup(*event))
+        return;
     QAccessibleInterface* changed = event->accessibleInterface();
     if (event->type() == QAccessible::DescriptionChanged && changed != nullptr && SendDescriptionChange(*changed))
         return;
@@ -278,6 +297,7 @@ void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(LayerInterface);
         QAccessible::installUpdateHandler(SendToPlatform);
+        ReportObjectLocale();
         return true;
     }();
     Q_UNUSED(installed)
@@ -296,8 +316,6 @@ QString AccessibleName(const QWidget& control) {
         return {};
     if (const QString caption = layerControl->AccessibleCaption(); !caption.isEmpty())
         return caption;
-    if (!layerControl->Hint().isEmpty())
-        return layerControl->Hint();
     if (const TControl* container = NamingContainer(control))
         return AccessibleName(*container);
     return {};

@@ -1,11 +1,12 @@
 // How the layer's windows show to assistive technology such as a screen reader.
 //
-// Every control says what kind of thing it is (its role) and has a name taken from what the
-// user sees: its caption as shown (an accelerator's '&' left out, "&&" as one '&'); for a
-// control that shows no text, its Hint; for one that has neither, the name of the group box
-// that holds it. Graphic controls left without a name, such as bars and bevels, are decoration
-// and stay out of the tree, and a form's client area is no level of its own: the controls
-// placed in it are the form's children.
+// Every control says what kind of thing it is (its role) and has a name: its AccessibleName,
+// which a control that shows no text is given; else what the user sees, its caption as shown
+// (an accelerator's '&' left out, "&&" as one '&'); for one that has neither, the name of the
+// group box that holds it. A control with a caption is described by its Hint, as a Qt widget
+// by its tooltip, unless it has a description of its own. Graphic controls left without a
+// name, such as bars and bevels, are decoration and stay out of the tree, and a form's client
+// area is no level of its own: the controls placed in it are the form's children.
 #pragma once
 
 #include <QString>

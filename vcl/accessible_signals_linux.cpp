@@ -6,18 +6,16 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
-namespace {
+#include "atspi_bridge_linux.h"
 
-// The names Qt's bridge gives its connection to the accessibility bus and its objects.
-const QString kBridgeConnection = QStringLiteral("a11y");
-const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+namespace {
 
 bool SendObjectEvent(QAccessibleInterface& source, const QString& member, const QString& detail, int detail1,
                      const QVariant& value) {
     const QDBusConnection bus(kBridgeConnection);
     if (!bus.isConnected() || !source.isValid())
         return false;
-    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(&source));
+    const QString path = kBridgeObjectsPath + u'/' + QString::number(QAccessible::uniqueId(&source));
     QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
     signal << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariantMap();
     return bus.send(signal);

@@ -6,6 +6,7 @@
 #include "font.h"
 #include "form.h"
 #include "icon_name.h"
+#include "missed_activation.h"
 #include "window_system.h"
 
 TApplication* Application = nullptr;
@@ -20,6 +21,7 @@ TApplication::TApplication(const char* programName) : programName_(programName) 
     // second face that a Qt widget would lay out its first text in before it gets its own.
     QApplication::setFont(TFont().ToQFont());
     qApp->installEventFilter(this);
+    CatchMissedActivations(*this);
     Application = this;
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "accessibility.h"
+#include "form_hints.h"
 
 namespace {
 
@@ -128,11 +129,36 @@ void TControl::SetParentFont(bool parentFont) {
     parentFont_ = parentFont;
 }
 
+void TControl::SetAccessibleName(const QString& name) {
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    AccessibleNameChanged(*this);
+}
+
 void TControl::SetHint(const QString& hint) {
     if (hint == hint_)
         return;
     hint_ = hint;
-    AccessibleNameChanged(*this);
+    HintChanged(*this);
+}
+
+bool TControl::ShowHint() const {
+    if (!parentShowHint_)
+        return showHint_;
+    const auto* parentControl = qobject_cast<const TControl*>(parentWidget());
+    return parentControl != nullptr ? parentControl->ShowHint() : showHint_;
+}
+
+void TControl::SetShowHint(bool showHint) {
+    showHint_ = showHint;
+    parentShowHint_ = false;
+    HintChanged(*this);
+}
+
+void TControl::SetParentShowHint(bool parentShowHint) {
+    parentShowHint_ = parentShowHint;
+    HintChanged(*this);
 }
 
 void TControl::SetAccessibleDescription(const QString& description) {

@@ -26,8 +26,14 @@ class TControl : public QWidget {
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    // Shown by no tooltip: it names a control that shows no text to assistive technology.
+    // The name a screen reader speaks for a control that shows no text (see accessibility.h).
+    Q_PROPERTY(QString AccessibleName READ accessibleName WRITE SetAccessibleName)
+    // The words the platform's tooltip shows while the pointer rests on the control, when its
+    // ShowHint is on (see form_hints.h). ParentShowHint, on by default, makes ShowHint its
+    // parent's; setting ShowHint turns it off.
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
 
 public:
     explicit TControl(QWidget* parent);
@@ -55,8 +61,13 @@ public:
     TFont* Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
+    void SetAccessibleName(const QString& name);
     QString Hint() const { return hint_; }
     void SetHint(const QString& hint);
+    bool ShowHint() const;
+    void SetShowHint(bool showHint);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parentShowHint);
 
     // What the control is to assistive technology, the name its own text gives (empty when it
     // shows none) and the value it shows (see accessibility.h).
@@ -97,6 +108,8 @@ private:
     TFont* font_;
     bool parentFont_ = true;
     QString hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
     QString accessibleDescription_;
     bool reading_ = false;
 };

@@ -8,6 +8,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "colors.h"
+#include "form_hints.h"
 #include "form_keys.h"
 #include "modal_session.h"
 #include "tab_order.h"
@@ -42,6 +43,7 @@ TForm::TForm(QObject*)
       frame_(new TWindowFrame(*this)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    new TFormHints(this);
     ResizeForClient(clientArea_->size());
     frame_->BorderChanged();
 }

@@ -1,5 +1,6 @@
 #include "system_menu.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 #include "form.h"
@@ -17,11 +18,11 @@ void AddSizeItems(QMenu& menu, TForm& form) {
         ->setEnabled(form.BorderIcons().testFlag(biMaximize) && !form.isMaximized());
 }
 
-}  // namespace
-
 QMenu* CreateSystemMenu(TForm& form) {
     auto* menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen reader announces a menu by its name; an unnamed one it takes for mere layout.
+    menu->setAccessibleName(QStringLiteral("Système"));
     menu->setGraphicsEffect(new TThroughImageEffect(menu));
     const bool dialog = form.BorderStyle() == bsDialog;
     menu->addAction(QStringLiteral("&Restaurer"), &form, &QWidget::showNormal)
@@ -39,4 +40,13 @@ QMenu* CreateSystemMenu(TForm& form) {
     bold.setBold(true);
     close->setFont(bold);
     return menu;
+}
+
+}  // namespace
+
+void OpenSystemMenu(TForm& form, const QPoint& globalPosition) {
+    QMenu* menu = CreateSystemMenu(form);
+    menu->popup(globalPosition);
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

@@ -5,9 +5,17 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "window_system.h"
+#include "compositor_move.h"
+
+TTitleBarDrag::TTitleBarDrag() {
+    FollowPointerButton();
+}
 
 void TTitleBarDrag::Press(const QWidget& window, const QPoint& globalPosition) {
+    if (StartCompositorMove(window)) {
+        stage_ = TStage::None;
+        return;
+    }
     stage_ = TStage::Pending;
     offset_ = globalPosition - window.frameGeometry().topLeft();
 }
@@ -23,7 +31,8 @@ void TTitleBarDrag::Move(QWidget& window, const QMouseEvent& event) {
     if (stage_ == TStage::Pending) {
         if ((pointer - window.frameGeometry().topLeft() - offset_).manhattanLength() < QApplication::startDragDistance())
             return;
-        if (RunsOnWayland() && window.windowHandle() != nullptr && window.windowHandle()->startSystemMove()) {
+        // Where the press came before the button was followed.
+        if (StartCompositorMove(window)) {
             stage_ = TStage::None;
             return;
         }

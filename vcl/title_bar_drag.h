@@ -1,7 +1,10 @@
 // TTitleBarDrag: the move of a window by a left drag on its title bar. A press waits for the
 // pointer to pass the drag distance; then the window follows the pointer itself until the
 // release, the point grabbed staying under the pointer. Natively on Wayland, where only the
-// compositor places windows, the compositor's move takes over instead.
+// compositor places windows, the compositor's move is asked for at the press itself
+// (compositor_move.h): asked once the pointer has passed the drag distance, it would lose the
+// steps before. A plain click ends that move with its release, having moved nothing; a tap
+// whose release has already come asks for none.
 //
 // Under X11 the window manager's move is not asked for: asked on the first motion past the
 // drag distance, it comes too late for a quick flick, whose release may reach the program
@@ -17,6 +20,8 @@ class QWidget;
 
 class TTitleBarDrag {
 public:
+    TTitleBarDrag();
+
     // A left press on the bar, at a point of window.
     void Press(const QWidget& window, const QPoint& globalPosition);
     // A pointer motion while window has the mouse.

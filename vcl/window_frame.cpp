@@ -83,7 +83,7 @@ void TWindowFrame::ShowSystemMenu() {
 
 void TWindowFrame::ShowSystemMenu(const QPoint& globalPosition) {
     if (HasSystemMenu())
-        CreateSystemMenu(form_)->popup(globalPosition);
+        OpenSystemMenu(form_, globalPosition);
 }
 
 void TWindowFrame::StartMove() {

@@ -11,10 +11,7 @@ source "$here/x11_session.sh"
 source "$here/pelmira.sh"
 source "$here/accessibility_session.sh"
 
-start_virtual_display || fail "no display"
-start_accessibility_bus || fail "no accessibility bus"
-start_pelmira "$pelmira"
-wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
+start_pelmira_on_the_bus "$pelmira"
 
 /usr/bin/python3 "$here/accessibility_bus.py" || fail "the accessible program falls short"
 wait_for_exit "$program_pid" 30 >/dev/null || fail "the program did not end on Fermer"

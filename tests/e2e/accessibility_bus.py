@@ -1,6 +1,7 @@
 """What a screen reader finds of the real program through the accessibility bus, read with
 pyatspi: the tree, the spin fields' values, texts and actions, the events that follow keys and
-presses, the moon's description, the About dialog's opening, the French context menu.
+presses, the moon's description, the About dialog's opening, the French context menu, the French
+locale of the application and of its objects.
 
 Run by accessibility.sh, which gives it a display, a private session bus and the program on a
 fixed date (2000-01-21). Each wait ends as soon as what it waits for has come, and fails after
@@ -15,6 +16,7 @@ from gi.repository import GLib
 
 MAIN_TITLE = "Tavrolex Pelmira version 1.0"
 ABOUT_TITLE = "A propos de Pelmira"
+FRENCH = "fr_FR"
 # What carries the moon's description: the drawing, the window and the three date fields.
 DESCRIBED = sorted(["lune", MAIN_TITLE, "année", "mois", "jour"])
 failures = []
@@ -91,6 +93,11 @@ def application_locale(app):
             return str(bus.call_blocking(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
                                          "GetLocale", "u", [messages]))
     return ""
+
+
+def check_locale(node):
+    locale = node.get_object_locale()
+    check(locale == FRENCH, "%s %r reports the locale %r" % (node.getRoleName(), node.name, locale))
 
 
 def find(root, role, name):
@@ -257,10 +264,12 @@ def main():
         pressed = False
     check(not pressed, "Press on the disabled Agrandir succeeds")
 
-    # The program tells French as its locale. Qt's bridge answers it for the application, not
-    # for each object (the Locale property), which it does not implement.
+    # The program tells French as its locale, for the application and for each object, by
+    # which a screen reader chooses the voice for the object's texts.
     locale = application_locale(app)
-    check(locale.startswith("fr"), "the application reports the locale %r" % locale)
+    check(locale == FRENCH, "the application reports the locale %r" % locale)
+    for node in (main_window, year, moon):
+        check_locale(node)
 
     # Point 8: opening the About dialog from the year field announces the dialog and its button only.
     wait_for(lambda: year.getState().contains(pyatspi.STATE_FOCUSED), "the year focused")
@@ -283,6 +292,7 @@ def main():
     print("opening the About dialog: %s" % [(e[0], e[1], e[3]) for e in opening])
     print("\n".join(tree(about)))
     check(actions_of(ok).get("Press") == "Alt+O", "Ok actions %s" % actions_of(ok))
+    check_locale(find(about, "label", "FREEWARE"))
     check(ok.getState().contains(pyatspi.STATE_IS_DEFAULT), "Ok is not marked default")
     for label in pyatspi.findAllDescendants(about, lambda a: a.getRoleName() == "label"):
         check(label.getState().contains(pyatspi.STATE_READ_ONLY), "label %r is not read only" % label.name)

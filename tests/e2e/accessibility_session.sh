@@ -11,3 +11,12 @@ start_accessibility_bus() {
     start_session_bus || return 1
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 }
+
+# Starts the program given on the fixed date, on a virtual display with the accessibility bus,
+# and waits for its main window to have the keyboard focus.
+start_pelmira_on_the_bus() {
+    start_virtual_display || fail "no display"
+    start_accessibility_bus || fail "no accessibility bus"
+    start_pelmira "$1"
+    wait_for_focused_window "$main_title" >/dev/null || fail "no focused main window"
+}

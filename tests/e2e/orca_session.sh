@@ -34,6 +34,9 @@ CONF
     # another name, so that tests running side by side do not see each other.
     start_program env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_CACHE_HOME="$home/.cache" LANGUAGE=fr LANG=C.UTF-8 GSETTINGS_BACKEND=memory /usr/bin/python3 /usr/bin/orca ${PELMIRA_ORCA_DEBUG:+--debug-file "$PELMIRA_ORCA_DEBUG"}
+    # Orca told to end while it still waits on a program gone, as after a failed step, takes
+    # minutes over it; nothing of it is kept, so it is killed outright.
+    on_exit "kill -KILL $program_pid 2>/dev/null"
     # speech-dispatcher leaves Orca's session: whatever runs on this display is ended.
     on_exit 'kill $(processes_of_session) 2>/dev/null'
     wait_until 60 test -s "$speech_log" || { echo "Orca said nothing" >&2; return 1; }

@@ -3,7 +3,7 @@
 # speech in a log (orca_session.sh): the window's name and the moon's phase at start; Tab into
 # the year without a word on its selection; the new value and then the phase after Up, and the
 # phase once for a quick run of steps; Where Am I on a date field with the phase and no key
-# name; the About dialog's texts read by flat review.
+# name; the About dialog's texts read by flat review; the system menu announced as a menu.
 # Usage: screen_reader.sh PELMIRA
 set -uo pipefail
 pelmira=$1
@@ -100,6 +100,20 @@ for text in "${about_texts[@]}"; do
     speech_since "$mark" | grep -qF -- "$text" || fail "flat review did not read \"$text\""
 done
 ! speech_since "$mark" | grep -qx 'vide' || fail "flat review found the dialog empty"
+mark=$(speech_mark)
 xdotool key Return
 wait_for_focused_window "$main_title" >/dev/null || fail "the About dialog did not close"
-echo "Orca: the phase at start, after a change and on Where Am I; no selection on Tab; the About dialog by flat review"
+
+# The system menu: announced as a menu on Alt+Space, its first enabled entry on Down, and the
+# window not announced again while the menu is open.
+wait_for_speech "$mark" 'bouton de réglage' || fail "the year field was not said after the dialog"
+mark=$(speech_mark)
+xdotool key alt+space
+wait_for_speech "$mark" '^Système menu' || fail "Alt+Space did not announce the system menu"
+xdotool key Down
+wait_for_speech "$mark" '^Déplacer' || fail "Down did not say the system menu's first enabled entry"
+report "Alt+Space and Down" "$mark"
+! speech_since "$mark" | grep -qF "$main_title" || fail "the window was announced again with its menu open"
+xdotool key Escape
+wait_for_speech "$mark" 'bouton de réglage' || fail "Esc did not bring the main window back"
+echo "Orca: the phase at start, after a change and on Where Am I; no selection on Tab; the About dialog by flat review; the system menu"

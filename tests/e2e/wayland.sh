@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Natively on Wayland, under sway: the program starts as the application "pelmira" with its
-# title bar drawn active; a tap on the title bar moves nothing and a drag moves the window; the
-# minimise button, which sway does not honour, leaves the window working; the About dialog is a
-# child window of the main one, and a click on the blocked main window gives the focus back to
-# the dialog and never draws the main window active (sway raises no window on request); closing the main window ends the program with
-# status 0 and nothing on stderr, every time.
+# Natively on Wayland, under sway: the program starts as the application "pelmira" with its title
+# bar drawn active; a tap on the title bar moves nothing and a drag moves the window by as much;
+# the minimise button, which sway does not honour, leaves the window working; the About dialog is
+# a child window of the main one, and a click on the blocked main window gives the focus back to
+# the dialog and never draws the main window active (sway raises no window on request); closing
+# the main window ends the program with status 0 and nothing on stderr, every time.
 # Usage: wayland.sh PELMIRA WAYLAND_POINTER SHADOW_LEFT
 set -uo pipefail
 pelmira=$1 pointer_program=$2 shadow_left=$3
@@ -39,26 +39,30 @@ pointer move $((grip_x + 60)) $((grip_y + 200))
 stays_for 3 main_window_at "$x" "$y" \
     || fail "after a tap on the title bar the window moved to $(sway_window "$main_title")"
 
-# A drag of 30 x 48 pixels, in steps. The compositor's move begins where the pointer passed the
-# drag distance, at the first step.
+# A drag of 30 x 48 pixels, in steps, from a press held until the program has answered it:
+# the compositor's move begins at the press, so the window ends exactly as far away.
 pointer move "$grip_x" "$grip_y"
+pressed_at=$(stat -c %s "$work/protocol")
 pointer press
+wait_until 2 eval "tail -c +$pressed_at '$work/protocol' | grep -q 'xdg_toplevel@[0-9]*\.move('"
 for step in 1 2 3 4 5 6; do
     pointer move $((grip_x + 5 * step)) $((grip_y + 8 * step))
     sleep 0.1
 done
-# The move may reach the compositor after the last step: a nudge of the pointer, there and
-# back, gives the window its next motion to follow.
+# Sway may tell the window's place a step late: a nudge of the pointer, there and back, gives
+# the window its next motion to follow.
 followed() {
     local now_x now_y
     pointer move $((grip_x + 29)) $((grip_y + 48))
     pointer move $((grip_x + 30)) $((grip_y + 48))
     read -r now_x now_y _ < <(sway_window "$main_title")
-    [ $((now_x - x)) -ge 25 ] && [ $((now_x - x)) -le 30 ] && [ $((now_y - y)) -ge 40 ] && [ $((now_y - y)) -le 48 ]
+    [ $((now_x - x)) -eq 30 ] && [ $((now_y - y)) -eq 48 ]
 }
 wait_until 30 followed || fail "the drag left the window at $(sway_window "$main_title"), from $x $y"
 pointer release
-read -r x y _ < <(sway_window "$main_title")
+read -r now_x now_y _ < <(sway_window "$main_title")
+echo "drag of 30 48 on sway moved the window by $((now_x - x)) $((now_y - y))"
+x=$now_x y=$now_y
 pointer move $((grip_x + 80)) $((grip_y + 150))
 stays_for 3 main_window_at "$x" "$y" \
     || fail "after the drag's release the window moved on to $(sway_window "$main_title")"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Natively on Wayland, under mutter or GNOME Shell, headless, or under KWin on its virtual
 # backend: the program starts as the application "pelmira" at its own size, with no frame of
-# the compositor's; the About dialog is a child window of the main one, and a click on the
-# blocked main window, held or as quick as a tap, leaves the keyboard with the dialog, as does
+# the compositor's; a drag of the title bar keeps the point grabbed under the pointer; the
+# About dialog is a child window of the main one, and a click on the blocked main window, held
+# or as quick as a tap, leaves the keyboard with the dialog, as does
 # the compositor minimising the dialog (then activating the main window, as GNOME Shell's dash
 # does) or minimising and restoring the main window; Return and the Ok button close the
 # dialog, and the close button, or Alt+F4, on the main window ends the program with status 0
@@ -69,6 +70,24 @@ read -r _ size app_id _ < <(log_window "$main_title")
 read -r x y < <(window_origin "$main_title" 359 141) || fail "the main window is nowhere on the screen"
 client_left=$((x + 3)) client_top=$((y + 22))
 check_title_bar_active "$x" "$y" 359 "at the start"
+
+# A drag of the title bar by 100, 50 in ten steps, from a press held still as a hand's is, until
+# the program has answered it: the point grabbed stays under the pointer, so the window ends
+# exactly as far away.
+grip_x=$((x + 250)) grip_y=$((y + 10))
+pointer_to "$grip_x" "$grip_y"
+pointer press
+wait_until 30 pointer_pressed_in_log || fail "the program saw no press on the title bar"
+wait_until 2 eval "tail -c +$pointer_moved_at '$program_log' | grep -q 'xdg_toplevel@[0-9]*\.move('"
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    pointer move $((grip_x + 10 * step)) $((grip_y + 5 * step))
+done
+pointer release
+read -r dragged_x dragged_y < <(window_origin "$main_title" 359 141) || fail "after the drag the main window is nowhere"
+echo "drag of 100 50 on $compositor moved the window by $((dragged_x - x)) $((dragged_y - y))"
+[ "$((dragged_x - x)) $((dragged_y - y))" = "100 50" ] \
+    || fail "a drag of the title bar by 100 50 moved the window by $((dragged_x - x)) $((dragged_y - y))"
+x=$dragged_x y=$dragged_y client_left=$((x + 3)) client_top=$((y + 22))
 
 # The About dialog, from its accelerator: a child window of the main one, with the keyboard.
 press_keys alt+a

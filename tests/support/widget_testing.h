@@ -36,12 +36,17 @@ inline void Tap(QWidget* widget) {
     Tap(widget->window()->windowHandle(), widget->mapTo(widget->window(), widget->rect().center()));
 }
 
+// The widget under a point of a window, as Qt finds it for the pointer's events.
+inline QWidget* WidgetUnderPointer(QWidget* window, const QPoint& at) {
+    QWidget* const under = window->childAt(at);
+    return under != nullptr ? under : window;
+}
+
 // The wheel turned by angle (in eighths of a degree: 120 a notch, up is positive) with the
 // pointer at a point of a window, delivered as the window system's own events are: to the
 // widget under the pointer, passed on to its parents while they leave it.
 inline void TurnWheel(QWidget* window, const QPoint& at, int angle) {
-    QWidget* under = window->childAt(at);
-    QWidget* target = under != nullptr ? under : window;
+    QWidget* const target = WidgetUnderPointer(window, at);
     const QPointF local = target->mapFrom(window, QPointF(at));
     QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "accessible_tree.h"
 #include "bevel.h"
 #include "button.h"
 #include "form.h"
@@ -119,15 +120,15 @@ TEST_F(AccessibilityTest, RenamingTheGroupBoxRenamesTheFieldAndItsTextPart) {
     EXPECT_EQ(SpokenName(spinEdit->Field()), "jour");
 }
 
-TEST_F(AccessibilityTest, AHintNamesAControlBeforeItsGroupBox) {
+TEST_F(AccessibilityTest, AnAccessibleNameNamesAControlBeforeItsGroupBox) {
     TSpinEdit* spinEdit = SpinEditInGroup("mois");
-    spinEdit->SetHint("numéro du mois");
+    spinEdit->SetAccessibleName("numéro du mois");
     EXPECT_EQ(SpokenName(spinEdit), "numéro du mois");
     EXPECT_EQ(SpokenName(spinEdit->Field()), "numéro du mois");
 }
 
 // As Qt does for a spin box in a group box: the box labels the field, the field is labelled by
-// the box, and a field named by a hint of its own is labelled by nothing.
+// the box, and a field named by a name of its own is labelled by nothing.
 TEST_F(AccessibilityTest, AGroupBoxLabelsTheFieldItNames) {
     TSpinEdit* named = SpinEditInGroup("mois");
     auto* box = named->parentWidget();
@@ -139,17 +140,27 @@ TEST_F(AccessibilityTest, AGroupBoxLabelsTheFieldItNames) {
     ASSERT_EQ(labelled.size(), 1);
     EXPECT_EQ(labelled[0].first, field);
 
-    named->SetHint("numéro du mois");
+    named->SetAccessibleName("numéro du mois");
     EXPECT_TRUE(field->relations(QAccessible::Label).isEmpty());
     EXPECT_TRUE(Accessible(box)->relations(QAccessible::Labelled).isEmpty());
 }
 
 TEST_F(AccessibilityTest, AnAccessibleDescriptionWinsOverTheHint) {
     auto* shape = new TShape(Client());
-    shape->SetHint("lune");
+    shape->SetAccessibleName("lune");
+    shape->SetHint("Pleine lune");
     shape->SetAccessibleDescription("éclairée à droite, 62 %");
     EXPECT_EQ(Accessible(shape)->text(QAccessible::Name), "lune");
     EXPECT_EQ(Accessible(shape)->text(QAccessible::Description), "éclairée à droite, 62 %");
+}
+
+// A hint is what a tooltip shows: a graphic control with nothing but a hint stays decoration.
+TEST_F(AccessibilityTest, AHintNamesNothing) {
+    auto* shape = new TShape(Client());
+    shape->SetHint("lune");
+    form_->show();
+    EXPECT_EQ(SpokenName(shape), "");
+    EXPECT_FALSE(AccessibleTreeBelow(form_).contains(shape));
 }
 
 // A press runs once the call that asked for it has returned, since it may open a modal window.
@@ -186,7 +197,7 @@ TEST_F(AccessibilityTest, TitleBarButtonsArePressed) {
     EXPECT_TRUE(form_->isMinimized());
 }
 
-TEST_F(AccessibilityTest, ACaptionWinsOverAHintWhichThenDescribes) {
+TEST_F(AccessibilityTest, AControlNamedByItsCaptionIsDescribedByItsHint) {
     auto* button = new TButton(Client());
     button->SetCaption("&Ok");
     button->SetHint("ferme la fenêtre");
@@ -206,7 +217,7 @@ TEST_F(AccessibilityTest, ASpinFieldsValueIsItsText) {
 // graphic controls without a name are left out, named ones are in.
 TEST_F(AccessibilityTest, TheTreeRunsFromTheFormToItsControlsWithoutDecoration) {
     auto* named = new TShape(Client());
-    named->SetHint("lune");
+    named->SetAccessibleName("lune");
     new TShape(Client());
     new TBevel(Client());
     auto* button = new TButton(Client());

@@ -362,8 +362,9 @@ TEST_F(FormTest, AClickEndsTheKeyboardMove) {
     EXPECT_EQ(form.pos(), QPoint(100, 80 + TKeyboardMove::Step));
 }
 
-// A screen reader meets a menu, the one Qt announces at its opening, and its items by their
-// names without the accelerator marks.
+// A screen reader meets a menu, named and in its place among the application's windows (else it
+// takes the menu for gone and says nothing of it), and its items by their names without the
+// accelerator marks.
 TEST_F(FormTest, TheSystemMenuIsAMenuToAccessibility) {
     TForm& form = MakeForm(bsSingle, MainIcons);
     ShowActive(form);
@@ -372,13 +373,23 @@ TEST_F(FormTest, TheSystemMenuIsAMenuToAccessibility) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(OpenPopupMenu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(menu->text(QAccessible::Name), "Système");
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_EQ(menu->parent(), application);
+    const int place = application->indexOfChild(menu);
+    ASSERT_GE(place, 0);
+    EXPECT_EQ(application->child(place), menu);
+    EXPECT_GE(application->indexOfChild(QAccessible::queryAccessibleInterface(&form)), 0);
     QStringList items;
     for (int index = 0; index < menu->childCount(); ++index)
         if (menu->child(index)->role() == QAccessible::MenuItem)
             items << menu->child(index)->text(QAccessible::Name);
     EXPECT_EQ(items, (QStringList{"Restaurer", "Déplacer", "Taille", "Réduire", "Agrandir", "Fermer"}));
     EXPECT_EQ(menu->child(menu->childCount() - 1)->text(QAccessible::Accelerator), "Alt+F4");
+    const int withMenu = application->childCount();
     OpenPopupMenu()->close();
+    ASSERT_TRUE(WaitFor([] { return OpenPopupMenu() == nullptr; }));
+    EXPECT_EQ(application->childCount(), withMenu - 1);
 }
 
 // The classic bar and the gradient caption bar alike draw the icon exactly where a click opens

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the layer's tests that need a selection clipboard, which the offscreen platform lacks:
-# on a virtual X display whose primary selection another program (xclip) holds, with the text
-# it holds in PELMIRA_PRIMARY_SELECTION.
+# Runs the layer's tests that need X11 itself, a selection clipboard or the X server's keyboard
+# focus, which the offscreen platform lacks: on a virtual X display with no window manager,
+# whose primary selection another program (xclip) holds, with the text it holds in
+# PELMIRA_PRIMARY_SELECTION.
 # Usage: with_primary_selection.sh VCL_TESTS GTEST_FILTER
 set -uo pipefail
 vcl_tests=$1 filter=$2

@@ -1,0 +1,4 @@
+#include "missed_activation.h"
+
+// Windows reports every activation.
+void CatchMissedActivations(QObject&) {}

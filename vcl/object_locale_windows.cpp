@@ -1,0 +1,3 @@
+#include "object_locale.h"
+
+void ReportObjectLocale() {}
